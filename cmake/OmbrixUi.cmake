@@ -1,0 +1,36 @@
+# The window program: our Windows-shaped platform layer with its two backends, the user-interface
+# code of every subsystem, and the ombrix executable.
+set(CMAKE_AUTOMOC ON)
+
+file(GLOB OMBRIX_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
+file(GLOB OMBRIX_HEADLESS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/headless/*.cpp)
+file(GLOB OMBRIX_QT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/qt/*.cpp
+                                              ${CMAKE_SOURCE_DIR}/platform/qt/*.h)
+file(GLOB OMBRIX_RESOURCE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.cpp)
+file(GLOB_RECURSE OMBRIX_SHELL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/shell/*.cpp)
+list(FILTER OMBRIX_SHELL_SOURCES EXCLUDE REGEX "/shell/main\\.cpp$")
+ombrix_collect_ui_sources(OMBRIX_SUBSYSTEM_UI_SOURCES ${OMBRIX_CORE_DIRS})
+
+if(OMBRIX_PLATFORM_SOURCES OR OMBRIX_RESOURCE_SOURCES OR OMBRIX_SHELL_SOURCES OR OMBRIX_SUBSYSTEM_UI_SOURCES)
+  # Everything that speaks only our platform/ headers: no Qt here either.
+  add_library(ombrix_ui STATIC ${OMBRIX_PLATFORM_SOURCES} ${OMBRIX_RESOURCE_SOURCES}
+                               ${OMBRIX_SHELL_SOURCES} ${OMBRIX_SUBSYSTEM_UI_SOURCES})
+  target_link_libraries(ombrix_ui PUBLIC ombrix_core)
+  set_target_properties(ombrix_ui PROPERTIES AUTOMOC OFF)
+endif()
+
+if(OMBRIX_HEADLESS_SOURCES)
+  add_library(ombrix_platform_headless STATIC ${OMBRIX_HEADLESS_SOURCES})
+  target_link_libraries(ombrix_platform_headless PUBLIC ombrix_ui)
+  set_target_properties(ombrix_platform_headless PROPERTIES AUTOMOC OFF)
+endif()
+
+if(OMBRIX_QT_SOURCES)
+  add_library(ombrix_platform_qt STATIC ${OMBRIX_QT_SOURCES})
+  target_link_libraries(ombrix_platform_qt PUBLIC ombrix_ui Qt6::Widgets Qt6::Gui Qt6::PrintSupport)
+endif()
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/shell/main.cpp AND TARGET ombrix_platform_qt)
+  add_executable(ombrix ${CMAKE_SOURCE_DIR}/shell/main.cpp)
+  target_link_libraries(ombrix PRIVATE ombrix_platform_qt)
+endif()

@@ -1,0 +1,194 @@
+// DIBImage: the one picture type. A block holding a 40-byte BITMAPINFOHEADER, a colour-table
+// area of always 256 slots and bottom-up rows padded to 4 bytes; its logical palette; one undo
+// snapshot; and the bookkeeping the file codecs need while they read or write it.
+//
+// Pictures are palette pictures (8 bits, 1..256 colours) or true-colour pictures (24 bits,
+// blue-green-red, colour count 0). Picture coordinates run from the top-left; rectangles
+// passed to picture operations are inclusive. Boolean results: true is success.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "base/atomic_file.h"
+#include "base/rect.h"
+#include "image/block.h"
+#include "image/dib_types.h"
+
+class DIBImage {
+ public:
+  DIBImage();
+  ~DIBImage();
+  DIBImage(const DIBImage&) = delete;
+  DIBImage& operator=(const DIBImage&) = delete;
+
+  // ---- Lifecycle and block ownership ----
+  void Clear();
+  // The picture block, unlocked; the object is left empty (undo discarded, palette rebuilt).
+  Block Detach();
+  // Takes the block (an empty block just empties the object); the undo snapshot is kept.
+  void Attach(Block block);
+  // A byte copy of the picture block (busy cursor while copying); empty when there is none.
+  Block Duplicate() const;
+  // `table` holds `count` RGBQUADs or is null (then the ColorCube for `count`).
+  bool Create(int width, int height, bool trueColor, const uint8_t* table, int count,
+              int backgroundIndex);
+  bool CreateFilled(int width, int height, bool trueColor, const uint8_t* table, int count,
+                    int backgroundIndex);
+  bool CreateFromRegion(const DIBImage& source, int left, int top, int right, int bottom);
+
+  // ---- Locking and access (pointers valid only while locked) ----
+  bool Lock() const;
+  void Unlock() const;
+  void UnlockAll() const;
+  bool IsLocked() const { return lockCount_ > 0; }
+  uint8_t* GetBlock() const { return lockCount_ > 0 ? blockPtr_ : nullptr; }
+  uint8_t* GetHeader() const { return lockCount_ > 0 ? headerPtr_ : nullptr; }
+  uint8_t* GetColorTable() const { return lockCount_ > 0 ? colorTablePtr_ : nullptr; }
+  uint8_t* GetBits() const { return lockCount_ > 0 ? bitsPtr_ : nullptr; }
+  // Row y in picture coordinates (0 = top), while locked.
+  uint8_t* RowPtr(int y) const;
+
+  // ---- Queries (work on an unlocked object) ----
+  bool GetSize(int& width, int& height) const;
+  int Width() const;
+  int Height() const;
+  Rect GetRect() const;
+  bool ClipToPicture(Rect& rect) const;
+  int GetColorCount() const;
+  bool IsTrueColor() const { return GetColorCount() == 0; }
+  uint32_t ColorTableBytes(bool quads) const;
+  uint32_t GetRowStride() const;
+  uint64_t GetImageBytes() const;
+  int GetSaveBitCount() const;
+  uint32_t GetSaveRowStride() const;
+  uint64_t GetSaveImageBytes() const;
+  uint64_t GetSaveDibBytes(bool quads) const;
+  bool HasPicture() const;
+  bool CanUndo() const { return undoKind_ != UndoKind::None; }
+  UndoKind GetUndoKind() const { return undoKind_; }
+  // The header as stored, by value (a default header when empty).
+  BitmapInfoHeader Header() const;
+  // The RGBQUAD in colour-table slot i (0..255); black when empty.
+  RgbQuad ColorAt(int index) const;
+
+  // ---- Colour table and palette ----
+  const LogPalette* GetPalette() const { return palette_.get(); }
+  std::unique_ptr<LogPalette> CreateLogicalPalette() const;
+  bool FillLogPalette(LogPalette& out) const;
+  void RebuildPalette();
+  bool CopyColorTableTo(uint8_t* destination) const;
+  bool SetColorTable(const uint8_t* source);
+
+  // ---- Filling and background ----
+  void FillRect(const Rect& rect);
+  void FillRectIndex(const Rect& rect, int index);
+  void FillRectColor(const Rect& rect, uint32_t color);
+  void SetBackgroundColor(uint32_t color);
+  uint32_t GetBackgroundColor() const { return backgroundColor_; }
+  void SetBackgroundIndex(int index) { backgroundIndex_ = int16_t(index); }
+  int GetBackgroundIndex() const { return backgroundIndex_; }
+
+  // ---- Undo ----
+  void EnableUndo(bool enable);
+  bool IsUndoEnabled() const { return undoEnabled_; }
+  void DiscardUndo();
+  void SetUndoPicture(Block block);
+  void SetUndoColorTable(const uint8_t* table1024);
+  bool Undo();
+
+  // ---- Pixel transfer ----
+  bool CopyRegion(int x, int y, const DIBImage& source, int left, int top, int right,
+                  int bottom);
+
+  // ---- Resampling ----
+  bool Resample(const Rect& destination, const DIBImage& source, const Rect& sourceRect);
+  bool Resize(int width, int height);
+
+  // ---- Codec support ----
+  void SetIoMode(IoMode mode) { ioMode_ = mode; }
+  IoMode GetIoMode() const { return ioMode_; }
+  void SetFormatCode(FormatCode code) { formatCode_ = code; }
+  FormatCode GetFormatCode() const { return formatCode_; }
+  bool AllocWorkBuffer(int width, bool trueColor);
+  void FreeWorkBuffer();
+  uint8_t* GetWorkBuffer() const { return workBuffer_ ? workBuffer_.data() : nullptr; }
+  void SetNaturalSize(int width, int height) {
+    naturalWidth_ = width;
+    naturalHeight_ = height;
+  }
+  int GetNaturalWidth() const { return naturalWidth_; }
+  int GetNaturalHeight() const { return naturalHeight_; }
+  void SetSniffedSize(int width, int height) {
+    sniffedWidth_ = width;
+    sniffedHeight_ = height;
+  }
+  int GetSniffedWidth() const { return sniffedWidth_; }
+  int GetSniffedHeight() const { return sniffedHeight_; }
+  void SetFileName(const std::string& path) { fileName_ = path; }
+  const std::string& GetFileName() const { return fileName_; }
+
+  // ---- Load and save dispatch (formats/) ----
+  bool LoadFile(const std::string& path);
+  bool SaveFile(const std::string& path);
+  FormatCode DetectFormat();
+  FormatCode ReadFileInfo(const std::string& path, int& width, int& height);
+  void LoadThumbnail(const std::string& path, int boxWidth, int boxHeight);
+  void FitInside(int boxWidth, int boxHeight);
+  void AbortIo();
+  // Opens the file name for reading; the stream stays in the image unless closeAfter.
+  bool OpenForRead(bool closeAfter);
+  // Creates the output for the file name: a temporary beside it, renamed over it when the
+  // writer finishes (CommitOutput), so a failed save never destroys the existing file.
+  bool CreateForWrite(bool closeAfter);
+  FILE* ReadStream() const { return readStream_; }
+  void SetReadStream(FILE* stream) { readStream_ = stream; }
+  void CloseReadStream();
+  AtomicFile& Output() { return output_; }
+
+  // ---- Flags set by other subsystems ----
+  void SetCompactColorTable(bool compact) { compactColorTable_ = compact; }
+  bool IsCompactColorTable() const { return compactColorTable_; }
+  void SetUnderConstruction(bool flag) { underConstruction_ = flag; }
+  bool IsUnderConstruction() const { return underConstruction_; }
+
+ private:
+  void SetPointers() const;
+
+  Block dib_;
+  Block undo_;
+  uint8_t undoColorTable_[kColorTableBytes] = {};
+  uint8_t swapColorTable_[kColorTableBytes] = {};
+  std::unique_ptr<LogPalette> palette_;
+  mutable int16_t lockCount_ = 0;
+  UndoKind undoKind_ = UndoKind::None;
+  mutable uint8_t* blockPtr_ = nullptr;
+  mutable uint8_t* headerPtr_ = nullptr;
+  mutable uint8_t* colorTablePtr_ = nullptr;
+  mutable uint8_t* bitsPtr_ = nullptr;
+  uint32_t backgroundColor_ = 0;
+  int16_t backgroundIndex_ = 0;
+  FormatCode formatCode_ = FormatCode::NotSupported;
+  FILE* readStream_ = nullptr;
+  AtomicFile output_;
+  int sniffedWidth_ = 0;
+  int sniffedHeight_ = 0;
+  IoMode ioMode_ = IoMode::Idle;
+  std::string fileName_;
+  Block workBuffer_;
+  bool compactColorTable_ = false;
+  bool undoEnabled_ = true;
+  bool underConstruction_ = false;
+  int naturalWidth_ = 0;
+  int naturalHeight_ = 0;
+};
+
+// The ColorCube levels (red, green, blue) for a requested colour count.
+struct CubeLevels {
+  int red, green, blue;
+};
+CubeLevels ColorCubeLevels(int count);
+// Fills `table` (256 RGBQUADs, 1024 bytes) with the cube for `count`; returns its entries.
+int FillColorCube(int count, uint8_t* table);
