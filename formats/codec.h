@@ -1,0 +1,39 @@
+// The codec contract. Every format answers through one row of function pointers; the load/save
+// dispatch (load_save.cpp) picks the row by FormatCode.
+//
+// reader:      called with the file name, the detected FormatCode and IoMode::Loading stored,
+//              the previous picture discarded. Opens the file itself, builds the whole block,
+//              closes the file and returns true. On failure it shows its own message, frees its
+//              buffers, closes the file and returns false (BMP leaves the image empty; GIF, JPEG
+//              and Targa keep the rows decoded so far).
+// writer:      called with the output created (image.Output()) and IoMode::Saving. Writes the
+//              whole file and returns true; the dispatch commits the output only then. Never
+//              changes the picture; shows its own message on failure.
+// quietReader: reads from `stream` (positioned at 0; null for readers that open by name), shows
+//              nothing, asks nothing, reports no progress; after a good decode calls FitInside.
+// sniffer:     looks at the file named in the image and answers its FormatCode (or 0, or 6 when
+//              it cannot be opened).
+// abortLoad/abortSave: run by AbortIo when the user cancels; GIF, JPEG and Targa end with a
+//              CodecAbort thrown to their entry point, which then returns false.
+#pragma once
+
+#include <cstdio>
+
+#include "image/dib_image.h"
+
+struct CodecEntry {
+  FormatCode code;
+  bool (*reader)(DIBImage& image);
+  bool (*writer)(DIBImage& image);
+  bool (*quietReader)(DIBImage& image, FILE* stream, int boxWidth, int boxHeight);
+  FormatCode (*sniffer)(DIBImage& image);
+  void (*abortLoad)(DIBImage& image);
+  void (*abortSave)(DIBImage& image);
+};
+
+// The non-local return of a codec: thrown by an abort routine or a fatal error deep inside a
+// codec and caught at that codec's entry point. Never crosses the formats subsystem.
+struct CodecAbort {};
+
+// The codec rows, one per format that exists (see codec_table.cpp).
+const CodecEntry* FindCodec(FormatCode code);
