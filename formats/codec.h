@@ -11,8 +11,8 @@
 //              changes the picture; shows its own message on failure.
 // quietReader: reads from `stream` (positioned at 0; null for readers that open by name), shows
 //              nothing, asks nothing, reports no progress; after a good decode calls FitInside.
-// sniffer:     looks at the file named in the image and answers its FormatCode (or 0, or 6 when
-//              it cannot be opened).
+// headerReader: optional; reads the picture size from the file named in the image through the
+//              codec (JPEG) for ReadFileInfo. Null: the detection sniffer's size is used.
 // abortLoad/abortSave: run by AbortIo when the user cancels; GIF, JPEG and Targa end with a
 //              CodecAbort thrown to their entry point, which then returns false.
 #pragma once
@@ -26,7 +26,7 @@ struct CodecEntry {
   bool (*reader)(DIBImage& image);
   bool (*writer)(DIBImage& image);
   bool (*quietReader)(DIBImage& image, FILE* stream, int boxWidth, int boxHeight);
-  FormatCode (*sniffer)(DIBImage& image);
+  FormatCode (*headerReader)(DIBImage& image, int& width, int& height);
   void (*abortLoad)(DIBImage& image);
   void (*abortSave)(DIBImage& image);
 };
