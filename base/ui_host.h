@@ -23,6 +23,8 @@ class UiHost {
   virtual void ShowProgress(int percent) {}
   // Back to the normal caption after a load or save.
   virtual void RestoreCaption() {}
+  // A plain text as the main window caption while a codec works (the JPEG stage titles).
+  virtual void ShowCaption(const std::string& text) {}
 
   // Dispatches pending window messages. False when the user has confirmed a cancel:
   // the caller stops its work.

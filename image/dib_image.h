@@ -19,6 +19,9 @@
 
 class DIBImage {
  public:
+  // Largest width or height a picture may have (sizes are 16-bit in the picture files).
+  static constexpr int kMaxSide = 65535;
+
   DIBImage();
   ~DIBImage();
   DIBImage(const DIBImage&) = delete;
@@ -32,11 +35,15 @@ class DIBImage {
   void Attach(Block block);
   // A byte copy of the picture block (busy cursor while copying); empty when there is none.
   Block Duplicate() const;
-  // `table` holds `count` RGBQUADs or is null (then the ColorCube for `count`).
+  // `table` holds `count` RGBQUADs or is null (then the ColorCube for `count`). A palette
+  // picture with count 0 has 256 colours. Sizes must be 1..kMaxSide and counts 0..256;
+  // anything else, or a failed allocation, returns false and leaves the object empty.
   bool Create(int width, int height, bool trueColor, const uint8_t* table, int count,
               int backgroundIndex);
   bool CreateFilled(int width, int height, bool trueColor, const uint8_t* table, int count,
                     int backgroundIndex);
+  // A copy of the source rectangle (inclusive) with the source's kind and colour table; the
+  // source may be this object. False (and the object empty) when nothing could be made.
   bool CreateFromRegion(const DIBImage& source, int left, int top, int right, int bottom);
 
   // ---- Locking and access (pointers valid only while locked) ----
@@ -100,12 +107,33 @@ class DIBImage {
   bool Undo();
 
   // ---- Pixel transfer ----
+  // Copies the source rectangle (inclusive) to (x, y), cut at this picture's edges (a negative
+  // x or y drops the source's left or top part) and at the source's own edges. Converts 8-bit
+  // to 24-bit; the palette-combining and quantizing cases go through colour/combine.h.
   bool CopyRegion(int x, int y, const DIBImage& source, int left, int top, int right,
                   int bottom);
 
   // ---- Resampling ----
+  // Nearest-neighbour scaling of sourceRect into the destination rectangle of this picture
+  // (both inclusive, both inside their pictures), anchored at the bottom-left corner; converts
+  // between the kinds (24 -> 8 through the quantizer's lookup, no dithering). False when a lock
+  // fails or a rectangle is empty or outside its picture.
   bool Resample(const Rect& destination, const DIBImage& source, const Rect& sourceRect);
+  // The picture becomes a resampled copy of width x height with the same colour table; the
+  // old block is kept as the undo snapshot. False (picture unchanged) when memory is short.
   bool Resize(int width, int height);
+
+  // ---- Colour depth (colour/) ----
+  // Converts the picture in place to `colorCount` colours (0 = true colour), dithered or not;
+  // with `windows16` to the 16 Windows colours. The undo snapshot is dropped (callers keep
+  // their own). False, picture unchanged, when memory is short or nothing can be converted.
+  bool ConvertDepth(int colorCount, bool dither, bool windows16);
+  // Re-expresses the picture in exactly `table` (`colorCount` RGBQUADs); 0 converts to true
+  // colour. False when a lock or allocation fails.
+  bool MapToPalette(int colorCount, bool dither, const uint8_t* table);
+  // Makes this object a palette picture of `colorCount` colours (the 16 Windows colours with
+  // `windows16`) from a true-colour source, which is unchanged. False otherwise.
+  bool QuantizeFrom(const DIBImage& source, int colorCount, bool dither, bool windows16);
 
   // ---- Codec support ----
   void SetIoMode(IoMode mode) { ioMode_ = mode; }
@@ -114,7 +142,9 @@ class DIBImage {
   FormatCode GetFormatCode() const { return formatCode_; }
   bool AllocWorkBuffer(int width, bool trueColor);
   void FreeWorkBuffer();
-  uint8_t* GetWorkBuffer() const { return workBuffer_ ? workBuffer_.data() : nullptr; }
+  uint8_t* GetWorkBuffer() const {
+    return workBuffer_ ? const_cast<uint8_t*>(workBuffer_.data()) : nullptr;
+  }
   void SetNaturalSize(int width, int height) {
     naturalWidth_ = width;
     naturalHeight_ = height;
@@ -185,10 +215,27 @@ class DIBImage {
   int naturalHeight_ = 0;
 };
 
+// Lock ... Unlock for one scope; converts to false when the lock failed.
+class ImageLock {
+ public:
+  explicit ImageLock(const DIBImage& image) : image_(image), locked_(image.Lock()) {}
+  ~ImageLock() {
+    if (locked_) image_.Unlock();
+  }
+  ImageLock(const ImageLock&) = delete;
+  ImageLock& operator=(const ImageLock&) = delete;
+  explicit operator bool() const { return locked_; }
+
+ private:
+  const DIBImage& image_;
+  bool locked_;
+};
+
 // The ColorCube levels (red, green, blue) for a requested colour count.
 struct CubeLevels {
   int red, green, blue;
 };
 CubeLevels ColorCubeLevels(int count);
-// Fills `table` (256 RGBQUADs, 1024 bytes) with the cube for `count`; returns its entries.
+// Fills `table` (256 RGBQUADs, 1024 bytes) with the cube for `count` (at most 256); returns
+// its entries, which may be more or fewer than `count`.
 int FillColorCube(int count, uint8_t* table);

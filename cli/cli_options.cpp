@@ -1,0 +1,287 @@
+// Command-line parsing for ombrix-cli as two tables: the commands with their operand counts,
+// and the options with the commands that accept them, their value checks and their help lines.
+#include "cli/cli_options.h"
+
+#include <charconv>
+#include <iomanip>
+
+#include "colour/custom_color_count.h"
+
+namespace {
+
+enum CommandMask : unsigned {
+  kInfo = 1u << 0,
+  kConvert = 1u << 1,
+  kDepth = 1u << 2,
+  kWriting = kConvert | kDepth,
+};
+
+struct CommandSpec {
+  const char* word;
+  Command command;
+  unsigned mask;
+  size_t minOperands;
+  size_t maxOperands;
+  const char* synopsis;
+  const char* summary;
+};
+
+constexpr size_t kAnyCount = size_t(-1);
+
+const CommandSpec kCommands[] = {
+    {"info", Command::Info, kInfo, 1, kAnyCount, "info FILE...",
+     "print PATH: FORMAT WIDTHxHEIGHT COLOURS per file (headers only)"},
+    {"convert", Command::Convert, kConvert, 2, 2, "convert IN OUT [OPTION]...",
+     "load IN and save it as OUT"},
+    {"depth", Command::Depth, kDepth, 2, 2,
+     "depth IN OUT (--colors N | --sys16 | --true-colour) [OPTION]...",
+     "load IN, change its colour depth as Color Depth does, save it as OUT"},
+};
+
+struct FormatName {
+  const char* name;
+  FormatCode code;
+};
+
+const FormatName kFormatNames[] = {
+    {"bmp", FormatCode::WindowsBmp}, {"os2", FormatCode::Os2Bmp}, {"gif", FormatCode::Gif},
+    {"jpeg", FormatCode::Jpeg},      {"tga", FormatCode::Targa},
+};
+
+// An integer operand: decimal digits only, within [low, high].
+bool ParseNumber(const std::string& text, int low, int high, int& value) {
+  const char* end = text.data() + text.size();
+  auto [last, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && last == end && !text.empty() && value >= low && value <= high;
+}
+
+using Apply = std::string (*)(CliOptions& options, const std::string& value);
+
+struct OptionSpec {
+  const char* name;       // after the leading "--"
+  const char* valueName;  // null for a flag
+  unsigned commands;
+  Apply apply;  // stores the option; returns the usage error, or "" when the value is good
+  const char* help;
+};
+
+std::string ApplyFormat(CliOptions& o, const std::string& value) {
+  for (const FormatName& f : kFormatNames) {
+    if (value == f.name) {
+      o.format = f.code;
+      return "";
+    }
+  }
+  return "unknown format '" + value + "' (choose bmp, os2, gif, jpeg or tga)";
+}
+
+std::string ApplyPalette(CliOptions& o, const std::string& value) {
+  int n = 0;
+  if (!ParseNumber(value, 2, 256, n)) return "--palette needs a colour count from 2 to 256";
+  o.paletteColors = n;
+  return "";
+}
+
+std::string ApplyQuality(CliOptions& o, const std::string& value) {
+  int q = 0;
+  if (!ParseNumber(value, 20, 95, q)) return "--quality needs a number from 20 to 95";
+  o.quality = q;
+  return "";
+}
+
+std::string ApplyScale(CliOptions& o, const std::string& value) {
+  int s = 0;
+  if (!ParseNumber(value, 1, 8, s) || (s & (s - 1)) != 0) return "--scale needs 1, 2, 4 or 8";
+  o.scale = s;
+  return "";
+}
+
+// The Color Depth dialog's counts: black and white (2), or a custom count of 16 to 256.
+std::string ApplyColors(CliOptions& o, const std::string& value) {
+  int n = 2;
+  if (value != "2" && !ParseCustomColorCount(value, n)) return kCustomCountRefused;
+  o.depthColors = n;
+  return "";
+}
+
+const OptionSpec kOptions[] = {
+    {"format", "FMT", kWriting,
+     ApplyFormat, "write OUT as bmp, os2, gif, jpeg or tga (default: by name)"},
+    {"ini", "FILE", kWriting,
+     [](CliOptions& o, const std::string& v) { o.iniPath = v; return std::string(); },
+     "read settings from FILE (never written); default: built-in"},
+    {"palette", "N", kConvert, ApplyPalette, "make palette pictures of N colours while loading"},
+    {"sys16", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.sys16 = true; return std::string(); },
+     "the 16 Windows colours (when loading; depth: as target)"},
+    {"dither", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.dither = true; return std::string(); },
+     "Floyd-Steinberg dithering when colours are reduced"},
+    {"no-dither", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.dither = false; return std::string(); },
+     "no dithering"},
+    {"colors", "N", kDepth, ApplyColors, "reduce to N colours: 2, or 16 (Windows colours) to 256"},
+    {"true-colour", nullptr, kDepth,
+     [](CliOptions& o, const std::string&) { o.depthColors = 0; return std::string(); },
+     "make a true-colour picture"},
+    {"quality", "Q", kWriting, ApplyQuality, "JPEG quality, 20 to 95"},
+    {"grayscale", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.grayscale = true; return std::string(); },
+     "save JPEG in grayscale"},
+    {"optimize", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.optimize = true; return std::string(); },
+     "JPEG entropy optimisation"},
+    {"no-optimize", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.optimize = false; return std::string(); },
+     "no JPEG entropy optimisation"},
+    {"scale", "N", kWriting, ApplyScale, "decode JPEG at 1/N size, N = 1, 2, 4 or 8"},
+    {"fast-dct", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.dctMethod = 1; return std::string(); },
+     "decode JPEG with the fast integer DCT"},
+    {"float-dct", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.dctMethod = 2; return std::string(); },
+     "decode JPEG with the floating-point DCT"},
+    {"fast-upsampling", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.fastUpsampling = true; return std::string(); },
+     "decode JPEG without fancy upsampling"},
+    {"keep-partial", nullptr, kWriting,
+     [](CliOptions& o, const std::string&) { o.keepPartial = true; return std::string(); },
+     "write the picture even when IN was only partly decoded"},
+};
+
+// --help lists the options in these groups, by the commands that accept them.
+struct HelpSection {
+  unsigned commands;
+  const char* title;
+};
+
+const HelpSection kHelpSections[] = {
+    {kWriting, "Options of convert and depth:"},
+    {kConvert, "Options of convert:"},
+    {kDepth, "Options of depth:"},
+};
+
+const CommandSpec* FindCommand(const std::string& word) {
+  for (const CommandSpec& c : kCommands) {
+    if (word == c.word) return &c;
+  }
+  return nullptr;
+}
+
+const OptionSpec* FindOption(const std::string& name) {
+  for (const OptionSpec& o : kOptions) {
+    if (name == o.name) return &o;
+  }
+  return nullptr;
+}
+
+ParseResult Failure(std::string error) {
+  ParseResult result;
+  result.error = std::move(error);
+  return result;
+}
+
+ParseResult Success(Command command) {
+  ParseResult result;
+  result.ok = true;
+  result.options.command = command;
+  return result;
+}
+
+// The checks that need the whole line: the operand count and depth's one required choice.
+std::string CheckComplete(const CommandSpec& spec, const CliOptions& options) {
+  size_t count = options.files.size();
+  if (count < spec.minOperands) return std::string("missing operand for '") + spec.word + "'";
+  if (count > spec.maxOperands) return "extra operand '" + options.files[spec.maxOperands] + "'";
+  if (spec.command == Command::Depth && !options.depthColors && !options.sys16) {
+    return "depth needs --colors N, --sys16 or --true-colour";
+  }
+  if (spec.command == Command::Depth && options.sys16 && options.depthColors == 0) {
+    return "--sys16 and --true-colour exclude each other";
+  }
+  return "";
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return Failure("missing command");
+  const std::string& word = arguments[0];
+  if (word == "--help") return Success(Command::Help);
+  if (word == "--version") return Success(Command::Version);
+  const CommandSpec* spec = FindCommand(word);
+  if (!spec) return Failure("unknown command '" + word + "'");
+
+  ParseResult result = Success(spec->command);
+  CliOptions& options = result.options;
+  bool optionsEnded = false;
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    // "-" alone is an operand (a file of that name); there are no one-letter options.
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      options.files.push_back(arg);
+      continue;
+    }
+    if (arg[1] != '-') return Failure("invalid option '" + arg + "'");
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "--help") return Success(Command::Help);
+    if (arg == "--version") return Success(Command::Version);
+    size_t equals = arg.find('=');
+    std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const OptionSpec* option = FindOption(name);
+    if (!option || !(option->commands & spec->mask)) {
+      return Failure("unrecognized option '--" + name + "' for '" + spec->word + "'");
+    }
+    std::string value;
+    if (option->valueName) {
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        return Failure("option '--" + name + "' requires an argument");
+      }
+    } else if (equals != std::string::npos) {
+      return Failure("option '--" + name + "' doesn't allow an argument");
+    }
+    std::string error = option->apply(options, value);
+    if (!error.empty()) return Failure(error);
+  }
+  std::string error = CheckComplete(*spec, options);
+  if (!error.empty()) return Failure(error);
+  return result;
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: ombrix-cli " << kCommands[0].synopsis << "\n";
+  for (size_t i = 1; i < std::size(kCommands); ++i) {
+    out << "  or:  ombrix-cli " << kCommands[i].synopsis << "\n";
+  }
+  out << "Ombrix, the picture engine without a window: reads and writes Windows and\n"
+         "OS/2 BMP, GIF, JPEG and Targa files.\n\nCommands:\n";
+  for (const CommandSpec& c : kCommands) {
+    out << "  " << std::left << std::setw(9) << c.word << c.summary << "\n";
+  }
+  for (const HelpSection& section : kHelpSections) {
+    out << "\n" << section.title << "\n";
+    for (const OptionSpec& o : kOptions) {
+      if (o.commands != section.commands) continue;
+      std::string left = std::string("--") + o.name + (o.valueName ? std::string(" ") + o.valueName : "");
+      out << "  " << std::left << std::setw(20) << left << o.help << "\n";
+    }
+  }
+  out << "\n";
+  out << "  " << std::left << std::setw(20) << "--help" << "display this help and exit\n"
+      << "  " << std::left << std::setw(20) << "--version" << "output version information and exit\n"
+      << "\nQuestions a codec would ask get the answer that goes on; a picture that could\n"
+         "only be partly decoded is not written unless --keep-partial is given.\n"
+         "\nExit status: 0 on success, 1 when a file could not be read or written (OUT is\n"
+         "then left as it was), 2 for bad usage.\n";
+}
+
+void PrintVersion(std::ostream& out) {
+  out << "ombrix-cli (Ombrix) " << OMBRIX_VERSION << "\n";
+}

@@ -1,0 +1,252 @@
+// The quantizer's state and row operations: histogram counting, the target and source colour
+// tables, plain and Floyd-Steinberg mapping of 24-bit and 8-bit rows, and index translation.
+#include "colour/quantizer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "colour/quantizer_state.h"
+
+using quantizer_detail::CellIndex;
+
+// Blue, green, red, 0: black, the dark colours, greys, then the bright colours and white.
+const RgbQuad Windows16Table[16] = {
+    {0, 0, 0, 0},       {0, 0, 128, 0},     {0, 128, 0, 0},     {0, 128, 128, 0},
+    {128, 0, 0, 0},     {128, 0, 128, 0},   {128, 128, 0, 0},   {128, 128, 128, 0},
+    {192, 192, 192, 0}, {0, 0, 255, 0},     {0, 255, 0, 0},     {0, 255, 255, 0},
+    {255, 0, 0, 0},     {255, 0, 255, 0},   {255, 255, 0, 0},   {255, 255, 255, 0},
+};
+
+namespace {
+
+// The error passed on to a pixel when the map has more than 16 colours: small errors in full,
+// medium ones halved above 16, and never more than 32, so large maps do not smear.
+int LimitedError(int e) {
+  int magnitude = e < 0 ? -e : e;
+  int limited = magnitude < 16 ? magnitude : magnitude < 48 ? 16 + (magnitude - 16) / 2 : 32;
+  return e < 0 ? -limited : limited;
+}
+
+int ClampCount(int count) { return std::clamp(count, 0, 256); }
+
+// A 24-bit pixel: blue, green, red bytes.
+struct RgbPixels {
+  const uint8_t* row;
+  void Fetch(int x, int rgb[3]) const {
+    const uint8_t* p = row + size_t(x) * 3;
+    rgb[0] = p[2];
+    rgb[1] = p[1];
+    rgb[2] = p[0];
+  }
+};
+
+// An 8-bit pixel through the source palette.
+struct IndexPixels {
+  const uint8_t* row;
+  const std::array<RgbQuad, 256>* table;
+  void Fetch(int x, int rgb[3]) const {
+    const RgbQuad& q = (*table)[row[x]];
+    rgb[0] = q.red;
+    rgb[1] = q.green;
+    rgb[2] = q.blue;
+  }
+};
+
+}  // namespace
+
+Quantizer::State::State() {
+  errorRows.assign(size_t(quantizer_detail::kInitialErrorWidth + 2) * 3, 0);
+  for (int e = -255; e <= 255; ++e) errorLimit[e + 255] = int16_t(LimitedError(e));
+  for (int v = -256; v < 512; ++v) clampTable[v + 256] = uint8_t(std::clamp(v, 0, 255));
+}
+
+// Row loops shared by the 24-bit and 8-bit forms; templates so each pixel costs no call.
+template <class Pixels>
+void Quantizer::State::MapPixels(const Pixels& pixels, uint8_t* destination, int width) {
+  int rgb[3];
+  for (int x = 0; x < width; ++x) {
+    pixels.Fetch(x, rgb);
+    destination[x] = uint8_t(Lookup(rgb[0], rgb[1], rgb[2]));
+  }
+}
+
+// Error rows for `width` pixels plus one triple at each end; grown (keeping the carried errors)
+// for a wider row. False when the memory cannot be had.
+bool Quantizer::State::EnsureErrorRows(int width) {
+  size_t needed = (size_t(width) + 2) * 3;
+  if (errorRows.size() >= needed) return true;
+  try {
+    errorRows.resize(needed, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+// Floyd-Steinberg on a serpentine scan. Pixel x reads the error triple in slot x + 1 (collected
+// for it while the row above was mapped) and leaves 3/16 of its own error below-behind, 5/16
+// below, 1/16 below-ahead and 7/16 to the next pixel of the walk.
+template <class Pixels>
+void Quantizer::State::DitherPixels(const Pixels& pixels, uint8_t* destination, int width) {
+  if (!EnsureErrorRows(width)) {
+    MapPixels(pixels, destination, width);
+    return;
+  }
+  int direction, x, slot;
+  if (rowParity == 1) {
+    direction = -1;
+    x = width - 1;
+    slot = width + 1;
+    rowParity = 0;
+  } else {
+    direction = 1;
+    x = 0;
+    slot = 0;
+    rowParity = 1;
+  }
+  const bool limit = colorMapCount > 16;
+  int16_t* errors = errorRows.data();
+  int cur[3] = {0, 0, 0}, below[3] = {0, 0, 0}, belowPrevious[3] = {0, 0, 0};
+  int pixel[3], wanted[3];
+  for (int k = 0; k < width; ++k, x += direction, slot += direction) {
+    int16_t* here = errors + slot * 3;
+    const int16_t* ahead = errors + (slot + direction) * 3;
+    pixels.Fetch(x, pixel);
+    for (int c = 0; c < 3; ++c) {
+      int e = (ahead[c] + cur[c] + 8) >> 4;
+      if (limit) e = errorLimit[e + 255];
+      wanted[c] = clampTable[e + pixel[c] + 256];
+    }
+    int index = Lookup(wanted[0], wanted[1], wanted[2]);
+    destination[x] = uint8_t(index);
+    const RgbQuad& chosen = colorMap[index];
+    int error[3] = {wanted[0] - chosen.red, wanted[1] - chosen.green, wanted[2] - chosen.blue};
+    for (int c = 0; c < 3; ++c) {
+      int e = error[c];
+      here[c] = int16_t(belowPrevious[c] + 3 * e);
+      belowPrevious[c] = below[c] + 5 * e;
+      below[c] = e;
+      cur[c] = 7 * e;
+    }
+  }
+  int16_t* last = errors + slot * 3;
+  for (int c = 0; c < 3; ++c) last[c] = int16_t(belowPrevious[c]);
+}
+
+// ---- Quantizer ----
+
+Quantizer::Quantizer() : state_(std::make_unique<State>()) {}
+Quantizer::~Quantizer() = default;
+
+bool Quantizer::InitQuantizer() {
+  try {
+    state_ = std::make_unique<State>();
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void Quantizer::SetSourcePalette(const uint8_t* table, int count) {
+  count = ClampCount(count);
+  if (count > 0) std::memcpy(state_->sourceTable.data(), table, size_t(count) * 4);
+}
+
+void Quantizer::SetTargetColorMap(const uint8_t* table, int count) {
+  State& s = *state_;
+  count = ClampCount(count);
+  auto sameColour = [&](int i) {
+    const RgbQuad& q = s.colorMap[i];
+    const uint8_t* t = table + i * 4;
+    return q.blue == t[0] && q.green == t[1] && q.red == t[2];
+  };
+  bool same = count == s.colorMapCount;
+  for (int i = 0; same && i < count; ++i) same = sameColour(i);
+  if (same) return;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* t = table + i * 4;
+    s.colorMap[i] = RgbQuad{t[0], t[1], t[2], 0};
+  }
+  s.colorMapCount = count;
+  ClearHistogram();
+}
+
+int Quantizer::SetWindows16Map() {
+  SetTargetColorMap(reinterpret_cast<const uint8_t*>(Windows16Table), 16);
+  return 16;
+}
+
+const uint8_t* Quantizer::GetColorMap() const {
+  return reinterpret_cast<const uint8_t*>(state_->colorMap.data());
+}
+
+int Quantizer::GetColorMapCount() const { return state_->colorMapCount; }
+
+void Quantizer::ClearHistogram() { state_->histogram.fill(0); }
+
+void Quantizer::PrescanRgbRow(const uint8_t* row, int width) {
+  auto& histogram = state_->histogram;
+  for (int x = 0; x < width; ++x, row += 3) {
+    uint16_t& cell = histogram[CellIndex(row[2] >> 3, row[1] >> 3, row[0] >> 3)];
+    if (cell != UINT16_MAX) ++cell;
+  }
+}
+
+void Quantizer::PrescanIndexRow(const uint8_t* row, int width) {
+  auto& histogram = state_->histogram;
+  const auto& table = state_->sourceTable;
+  for (int x = 0; x < width; ++x) {
+    const RgbQuad& q = table[row[x]];
+    uint16_t& cell = histogram[CellIndex(q.red >> 3, q.green >> 3, q.blue >> 3)];
+    if (cell != UINT16_MAX) ++cell;
+  }
+}
+
+void Quantizer::SelectColors(int desired) { state_->SelectColors(desired); }
+
+int Quantizer::LookupIndex(int red, int green, int blue) {
+  return state_->Lookup(std::clamp(red, 0, 255), std::clamp(green, 0, 255),
+                        std::clamp(blue, 0, 255));
+}
+
+void Quantizer::MapRgbRow(const uint8_t* source, uint8_t* destination, int width) {
+  state_->MapPixels(RgbPixels{source}, destination, width);
+}
+
+void Quantizer::MapIndexRow(const uint8_t* source, uint8_t* destination, int width) {
+  state_->MapPixels(IndexPixels{source, &state_->sourceTable}, destination, width);
+}
+
+void Quantizer::DitherRgbRow(const uint8_t* source, uint8_t* destination, int width) {
+  state_->DitherPixels(RgbPixels{source}, destination, width);
+}
+
+void Quantizer::DitherIndexRow(const uint8_t* source, uint8_t* destination, int width) {
+  state_->DitherPixels(IndexPixels{source, &state_->sourceTable}, destination, width);
+}
+
+void Quantizer::ResetDither() {
+  std::fill(state_->errorRows.begin(), state_->errorRows.end(), int16_t(0));
+  state_->rowParity = 0;
+}
+
+void Quantizer::SetTranslationTable(const uint8_t* table256) { state_->translation = table256; }
+
+void Quantizer::TranslateRow(const uint8_t* source, uint8_t* destination, int width) {
+  const uint8_t* table = state_->translation;
+  if (!table) {
+    std::memmove(destination, source, size_t(width));
+    return;
+  }
+  for (int x = 0; x < width; ++x) destination[x] = table[source[x]];
+}
+
+uint16_t Quantizer::HistogramCell(int r, int g, int b) const {
+  return state_->histogram[CellIndex(r & 31, g & 31, b & 31)];
+}
+
+Quantizer& TheQuantizer() {
+  static Quantizer quantizer;
+  return quantizer;
+}

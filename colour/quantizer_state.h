@@ -1,0 +1,83 @@
+// The quantizer's private working state, shared by its source files (the row mapping, the
+// median cut and the inverse colour map). Not for use outside colour/.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "colour/quantizer.h"
+
+namespace quantizer_detail {
+
+constexpr int kCellsPerAxis = 32;
+constexpr int kCellCount = kCellsPerAxis * kCellsPerAxis * kCellsPerAxis;
+constexpr int kMaxBoxes = 256;
+constexpr int kInitialErrorWidth = 4000;  // grown on demand for wider rows
+
+// Histogram index of cell (r, g, b), each 0..31.
+inline int CellIndex(int r, int g, int b) { return r << 10 | g << 5 | b; }
+
+// Component of a map colour by axis: 0 red, 1 green, 2 blue.
+inline int Component(const RgbQuad& q, int axis) {
+  return axis == 0 ? q.red : axis == 1 ? q.green : q.blue;
+}
+
+// A box of histogram cells, bounds inclusive per axis (0 red, 1 green, 2 blue), and the number
+// of non-zero cells inside.
+struct Box {
+  int lo[3] = {0, 0, 0};
+  int hi[3] = {kCellsPerAxis - 1, kCellsPerAxis - 1, kCellsPerAxis - 1};
+  int colorCount = 0;
+};
+
+}  // namespace quantizer_detail
+
+struct Quantizer::State {
+  State();
+
+  // Histogram while prescanning; afterwards the inverse-map cache (index + 1, 0 = unknown).
+  std::array<uint16_t, quantizer_detail::kCellCount> histogram{};
+  std::array<RgbQuad, 256> colorMap{};
+  int colorMapCount = 0;
+  std::array<RgbQuad, 256> sourceTable{};
+
+  std::array<quantizer_detail::Box, quantizer_detail::kMaxBoxes> boxes{};
+  int boxCount = 0;
+
+  // Errors for the row below: (R, G, B) per pixel plus one triple at each end.
+  std::vector<int16_t> errorRows;
+  int rowParity = 0;  // 0: next dithered row runs left to right
+  // errorLimit[e + 255] for e in -255..255; clampTable[v + 256] for v in -256..511.
+  std::array<int16_t, 511> errorLimit{};
+  std::array<uint8_t, 768> clampTable{};
+
+  const uint8_t* translation = nullptr;
+
+  // ---- Row mapping (quantizer.cpp); Pixels fetches (R, G, B) of pixel x ----
+  template <class Pixels>
+  void MapPixels(const Pixels& pixels, uint8_t* destination, int width);
+  template <class Pixels>
+  void DitherPixels(const Pixels& pixels, uint8_t* destination, int width);
+  bool EnsureErrorRows(int width);
+
+  // ---- Median cut (median_cut.cpp) ----
+  void SelectColors(int desired);
+  void MedianCut(int desired);
+  int FindBiggestColorPop() const;
+  int FindBiggestVolume() const;
+  void UpdateBox(quantizer_detail::Box& box) const;
+  void ComputeColor(const quantizer_detail::Box& box, int slot);
+  bool AnyCellIn(const int lo[3], const int hi[3]) const;
+
+  // ---- Inverse colour map (inverse_map.cpp) ----
+  void FillInverseCell(int r, int g, int b);
+
+  // The cached index of a colour (components 0..255), filling its cell group when unknown.
+  int Lookup(int red, int green, int blue) {
+    uint16_t& cell = histogram[quantizer_detail::CellIndex(red >> 3, green >> 3, blue >> 3)];
+    if (cell == 0) FillInverseCell(red >> 3, green >> 3, blue >> 3);
+    // A cell can only exceed 256 when rows were prescanned over a live cache; stay in the map.
+    return (cell - 1) & 0xFF;
+  }
+};

@@ -1,0 +1,21 @@
+// The BMP codec: uncompressed Windows (40-byte header) and OS/2 (12-byte header) bitmaps of
+// 1, 4, 8 and 24 bits. 1, 4 and 8-bit files become 8-bit palette pictures; 24-bit files stay
+// 24-bit unless the quantize-on-read options ask for a palette. Its codec row uses these.
+#pragma once
+
+#include <cstdio>
+
+class DIBImage;
+
+// Reads the file named in the image (IoMode::Loading set by the caller). On failure its
+// message is shown and the image holds no picture.
+bool BmpRead(DIBImage& image);
+// The same with no message and no progress; `stream` is unused (the file is opened by name).
+// A good picture is fitted into the box.
+bool BmpReadQuiet(DIBImage& image, FILE* stream, int boxWidth, int boxHeight);
+// Writes the picture into image.Output(): the Windows variant for FormatCode 1, OS/2 for 2,
+// at the smallest of 1, 4, 8 or 24 bits that holds its colours.
+bool BmpWrite(DIBImage& image);
+// Cancel of a running read (the image is left empty) or write (the output is abandoned).
+void BmpAbortLoad(DIBImage& image);
+void BmpAbortSave(DIBImage& image);

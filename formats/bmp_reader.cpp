@@ -1,0 +1,372 @@
+// The BMP reader: judges the header, checks that the file holds what the header promises
+// before allocating, then reads the colour table and rows into an 8-bit or 24-bit block,
+// quantizing or remapping to the Windows colours when the settings ask for a palette.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "colour/quantizer.h"
+#include "formats/bmp_codec.h"
+#include "formats/bmp_header.h"
+#include "formats/byte_order.h"
+#include "formats/file_message.h"
+#include "formats/progress.h"
+#include "image/dib_image.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr char kShortFile[] = "Short file: %s";
+constexpr char kNotBitmap[] = "Not a BITMAP file:\n\n%s";
+constexpr char kNotWindowsOrOs2[] = "Not a MS Windows or OS/2 Bitmap file:\n\n%s";
+constexpr char kCompressed[] = "Compressed Bitmap files are not supported:\n\n%s";
+constexpr char kBitCount[] = "Only 24, 8, 4, or 1 bit bitmaps are supported:\n\n%s";
+
+bool SupportedBitCount(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24; }
+
+// One pixel per byte from a 1-bit row (most significant bit first) or a 4-bit row (left pixel
+// in the high nibble).
+void ExpandRow(const uint8_t* in, uint8_t* out, int width, int bits) {
+  for (int x = 0; x < width; ++x) {
+    if (bits == 1)
+      out[x] = (in[x >> 3] >> (7 - (x & 7))) & 1;
+    else
+      out[x] = (x & 1) ? in[x >> 1] & 0x0F : in[x >> 1] >> 4;
+  }
+}
+
+// The working state of one read.
+class BmpReader {
+ public:
+  BmpReader(DIBImage& image, bool quiet) : image_(image), quiet_(quiet) {}
+  bool Read();
+
+ private:
+  bool ReadInformationHeader();
+  bool JudgeHeader();
+  bool FileHoldsPixels();
+  bool ReadPalettePicture();
+  bool ReadColorTable();
+  bool ReadPackedRows();
+  bool RemapToWindows16(int start, int total);
+  bool ReadTrueColorPicture();
+  bool ReadQuantizedPicture();
+  bool QuantizePass(int start, int total, bool prescan);
+  bool Finish();
+
+  bool Fail(const char* message);
+  bool AllocateBlock(int bits);
+  bool SeekToPixels();
+  bool ReadBytes(void* buffer, uint64_t bytes);
+  void FlipTopDownRows();
+  uint8_t* ColorArea() { return block_.data() + kHeaderBytes; }
+  uint8_t* MemoryRow(int fileRow);
+  void BeginProgress();
+  bool Step(int done, int total);
+  void EndProgress();
+
+  DIBImage& image_;
+  const bool quiet_;
+  const Settings& settings_ = TheSettings();
+  FILE* file_ = nullptr;
+  BmpFileHeader fileHeader_;
+  BitmapInfoHeader header_;
+  bool os2_ = false;
+  int fileBits_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool topDown_ = false;
+  int colors_ = 0;
+  uint64_t stride_ = 0;  // of the rows in memory
+  Block block_;
+  bool progressShown_ = false;
+};
+
+bool BmpReader::Read() {
+  if (!image_.OpenForRead(false)) return false;
+  file_ = image_.ReadStream();
+  uint8_t bytes[kBmpFileHeaderBytes];
+  if (!ReadBytes(bytes, sizeof bytes)) return Fail(kShortFile);
+  fileHeader_ = ParseBmpFileHeader(bytes);
+  if (fileHeader_.type != kBmpType) return Fail(kNotBitmap);
+  image_.SetFormatCode(FormatCode::WindowsBmp);
+  if (!ReadInformationHeader() || !JudgeHeader()) return false;
+  if (!FileHoldsPixels()) return Fail(kShortFile);
+  return fileBits_ == 24 ? ReadTrueColorPicture() : ReadPalettePicture();
+}
+
+// The Windows header, or the OS/2 core header widened to one. The colour table follows
+// directly, whatever the pixel offset says.
+bool BmpReader::ReadInformationHeader() {
+  uint8_t bytes[kBmpInfoHeaderBytes] = {};
+  if (!ReadBytes(bytes, 4)) return Fail(kShortFile);
+  os2_ = ReadLe32(bytes) == kBmpCoreHeaderBytes;
+  uint32_t size = os2_ ? kBmpCoreHeaderBytes : kBmpInfoHeaderBytes;
+  if (!ReadBytes(bytes + 4, size - 4)) return Fail(kShortFile);
+  if (os2_) {
+    image_.SetFormatCode(FormatCode::Os2Bmp);
+    header_ = Os2CoreToInfoHeader(bytes);
+  } else {
+    header_ = ParseBmpInfoHeader(bytes);
+  }
+  return true;
+}
+
+bool BmpReader::JudgeHeader() {
+  if (header_.biSize != kBmpInfoHeaderBytes) return Fail(kNotWindowsOrOs2);
+  if (header_.biCompression != 0) return Fail(kCompressed);
+  if (!SupportedBitCount(header_.biBitCount)) return Fail(kBitCount);
+  // Sizes a picture can have; a negative height means rows stored from the top down.
+  int64_t height = header_.biHeight;
+  topDown_ = height < 0;
+  if (topDown_) height = -height;
+  if (header_.biWidth < 1 || header_.biWidth > DIBImage::kMaxSide || height < 1 ||
+      height > DIBImage::kMaxSide)
+    return Fail(kNotWindowsOrOs2);
+  width_ = header_.biWidth;
+  height_ = int(height);
+  fileBits_ = header_.biBitCount;
+  return true;
+}
+
+// A header may promise far more rows than the file holds: refuse it before allocating.
+bool BmpReader::FileHoldsPixels() {
+  struct stat info {};
+  if (fstat(fileno(file_), &info) != 0) return false;
+  uint64_t needed = uint64_t(fileHeader_.pixelOffset) +
+                    RowStride(uint64_t(width_), uint32_t(fileBits_)) * uint64_t(height_);
+  return uint64_t(info.st_size) >= needed;
+}
+
+// ---- 1, 4 and 8 bits ----
+
+bool BmpReader::ReadPalettePicture() {
+  uint32_t fullTable = 1u << fileBits_;
+  // More colours than the depth can index would run past the 256-slot colour area.
+  colors_ = int(header_.biClrUsed == 0 ? fullTable : std::min(header_.biClrUsed, fullTable));
+  // Nor does a colour table reach into the pixels that follow it.
+  uint32_t tableStart = kBmpFileHeaderBytes + (os2_ ? kBmpCoreHeaderBytes : kBmpInfoHeaderBytes);
+  uint32_t entryBytes = os2_ ? 3 : 4;
+  if (fileHeader_.pixelOffset > tableStart &&
+      fileHeader_.pixelOffset < tableStart + uint64_t(colors_) * entryBytes)
+    colors_ = std::max(1, int((fileHeader_.pixelOffset - tableStart) / entryBytes));
+
+  header_.biClrUsed = header_.biClrImportant = uint32_t(colors_);
+  if (!AllocateBlock(8)) return false;
+  if (!ReadColorTable() || !SeekToPixels()) return false;
+  if (fileBits_ == 8) {
+    if (!ReadBytes(block_.data() + kHeaderBytes + kColorTableBytes, stride_ * height_))
+      return Fail(kShortFile);
+    FlipTopDownRows();
+    if (settings_.useSysPalette) {
+      BeginProgress();
+      if (!RemapToWindows16(0, height_)) return false;
+    }
+  } else {
+    if (!ReadPackedRows()) return false;
+    if (settings_.useSysPalette && !RemapToWindows16(height_, 2 * height_)) return false;
+  }
+  return Finish();
+}
+
+bool BmpReader::ReadColorTable() {
+  uint8_t* area = ColorArea();
+  if (!os2_) return ReadBytes(area, uint64_t(colors_) * 4) || Fail(kShortFile);
+  for (int i = 0; i < colors_; ++i, area += 4) {
+    if (!ReadBytes(area, 3)) return Fail(kShortFile);
+    area[3] = 0;
+  }
+  return true;
+}
+
+bool BmpReader::ReadPackedRows() {
+  uint64_t fileStride = RowStride(uint64_t(width_), uint32_t(fileBits_));
+  if (!image_.AllocWorkBuffer(width_, false)) return Fail(kNotEnoughMemory);
+  int total = settings_.useSysPalette ? 2 * height_ : height_;
+  BeginProgress();
+  for (int row = 0; row < height_; ++row) {
+    if (!Step(row, total)) return false;
+    if (!ReadBytes(image_.GetWorkBuffer(), fileStride)) return Fail(kShortFile);
+    ExpandRow(image_.GetWorkBuffer(), MemoryRow(row), width_, fileBits_);
+  }
+  if (!settings_.useSysPalette) EndProgress();
+  image_.FreeWorkBuffer();
+  return true;
+}
+
+// The palette picture mapped onto the 16 fixed Windows colours, row by row from the bottom.
+bool BmpReader::RemapToWindows16(int start, int total) {
+  if (colors_ >= 2) {
+    Quantizer& quantizer = TheQuantizer();
+    int count = quantizer.SetWindows16Map();
+    quantizer.SetSourcePalette(ColorArea(), colors_);
+    if (settings_.useDithering) quantizer.ResetDither();
+    if (!image_.AllocWorkBuffer(width_, false)) return Fail(kNotEnoughMemory);
+    uint8_t* work = image_.GetWorkBuffer();
+    uint8_t* bits = block_.data() + kHeaderBytes + kColorTableBytes;
+    for (int row = 0; row < height_; ++row) {
+      if (!Step(row + start, total)) return false;
+      uint8_t* pixels = bits + uint64_t(row) * stride_;
+      std::memcpy(work, pixels, size_t(width_));
+      if (settings_.useDithering)
+        quantizer.DitherIndexRow(work, pixels, width_);
+      else
+        quantizer.MapIndexRow(work, pixels, width_);
+    }
+    image_.FreeWorkBuffer();
+    std::memcpy(ColorArea(), quantizer.GetColorMap(), size_t(count) * 4);
+    colors_ = count;
+    header_.biClrUsed = header_.biClrImportant = uint32_t(count);
+  }
+  EndProgress();
+  return true;
+}
+
+// ---- 24 bits ----
+
+bool BmpReader::ReadTrueColorPicture() {
+  if (settings_.needQuantizeRead || settings_.useSysPalette) return ReadQuantizedPicture();
+  // A true-colour picture has no colour table, whatever the file carried.
+  header_.biClrUsed = header_.biClrImportant = 0;
+  if (!AllocateBlock(24) || !SeekToPixels()) return false;
+  if (!ReadBytes(block_.data() + kHeaderBytes + kColorTableBytes, stride_ * height_))
+    return Fail(kShortFile);
+  FlipTopDownRows();
+  return Finish();
+}
+
+bool BmpReader::ReadQuantizedPicture() {
+  bool fixedColors = settings_.useSysPalette;
+  int count = fixedColors ? 16 : std::clamp(settings_.nColorsCreatePal, 1, int(kMaxColors));
+  header_.biClrUsed = header_.biClrImportant = uint32_t(count);
+  if (!AllocateBlock(8)) return false;
+  if (!image_.AllocWorkBuffer(width_, true)) return Fail(kNotEnoughMemory);
+  if (!SeekToPixels()) return false;
+
+  Quantizer& quantizer = TheQuantizer();
+  if (settings_.useDithering) quantizer.ResetDither();
+  BeginProgress();
+  if (fixedColors) {
+    count = quantizer.SetWindows16Map();
+    if (!QuantizePass(0, height_, false)) return false;
+  } else {
+    quantizer.ClearHistogram();
+    if (!QuantizePass(0, 2 * height_, true) || !SeekToPixels()) return false;
+    if (settings_.useDithering) quantizer.ResetDither();
+    quantizer.SelectColors(count);
+    count = quantizer.GetColorMapCount();
+    if (!QuantizePass(height_, 2 * height_, false)) return false;
+  }
+  std::memcpy(ColorArea(), quantizer.GetColorMap(), size_t(count) * 4);
+  header_.biClrUsed = header_.biClrImportant = uint32_t(count);
+  EndProgress();
+  image_.FreeWorkBuffer();
+  return Finish();
+}
+
+// One pass over the 24-bit rows: counted into the histogram, or mapped into the 8-bit rows.
+bool BmpReader::QuantizePass(int start, int total, bool prescan) {
+  Quantizer& quantizer = TheQuantizer();
+  uint64_t fileStride = RowStride(uint64_t(width_), 24);
+  uint8_t* work = image_.GetWorkBuffer();
+  for (int row = 0; row < height_; ++row) {
+    if (!Step(start + row, total)) return false;
+    if (!ReadBytes(work, fileStride)) return Fail(kShortFile);
+    if (prescan)
+      quantizer.PrescanRgbRow(work, width_);
+    else if (settings_.useDithering)
+      quantizer.DitherRgbRow(work, MemoryRow(row), width_);
+    else
+      quantizer.MapRgbRow(work, MemoryRow(row), width_);
+  }
+  return true;
+}
+
+// ---- Common steps ----
+
+bool BmpReader::Finish() {
+  header_.biHeight = height_;
+  uint64_t imageBytes = stride_ * uint64_t(height_);
+  header_.biSizeImage = imageBytes <= UINT32_MAX ? uint32_t(imageBytes) : 0;
+  header_.Write(block_.data());
+  image_.CloseReadStream();
+  image_.FreeWorkBuffer();
+  image_.Attach(std::move(block_));
+  return true;
+}
+
+bool BmpReader::Fail(const char* message) {
+  if (progressShown_) EndProgress();
+  image_.CloseReadStream();
+  image_.FreeWorkBuffer();
+  block_.Reset();
+  if (!quiet_) WarnAboutFile(message, image_);
+  return false;
+}
+
+bool BmpReader::AllocateBlock(int bits) {
+  header_.biBitCount = uint16_t(bits);
+  stride_ = RowStride(uint64_t(width_), uint32_t(bits));
+  block_ = Block::Allocate(kHeaderBytes + kColorTableBytes + stride_ * uint64_t(height_));
+  if (!block_) return Fail(kNotEnoughMemory);
+  image_.SetNaturalSize(width_, height_);
+  return true;
+}
+
+bool BmpReader::SeekToPixels() {
+  return fseeko(file_, off_t(fileHeader_.pixelOffset), SEEK_SET) == 0 || Fail(kShortFile);
+}
+
+bool BmpReader::ReadBytes(void* buffer, uint64_t bytes) {
+  return std::fread(buffer, 1, size_t(bytes), file_) == bytes;
+}
+
+// Rows go to memory bottom-up; a top-down file's first row is the top one.
+uint8_t* BmpReader::MemoryRow(int fileRow) {
+  int row = topDown_ ? height_ - 1 - fileRow : fileRow;
+  return block_.data() + kHeaderBytes + kColorTableBytes + uint64_t(row) * stride_;
+}
+
+void BmpReader::FlipTopDownRows() {
+  if (!topDown_) return;
+  uint8_t* bits = block_.data() + kHeaderBytes + kColorTableBytes;
+  for (int low = 0, high = height_ - 1; low < high; ++low, --high)
+    std::swap_ranges(bits + uint64_t(low) * stride_, bits + uint64_t(low + 1) * stride_,
+                     bits + uint64_t(high) * stride_);
+}
+
+void BmpReader::BeginProgress() {
+  if (quiet_) return;
+  ProgressBegin();
+  progressShown_ = true;
+}
+
+// False after a cancel: AbortIo has already closed the file and freed the buffers.
+bool BmpReader::Step(int done, int total) {
+  return quiet_ || ProgressStep(image_, done, total);
+}
+
+void BmpReader::EndProgress() {
+  if (!progressShown_) return;
+  ProgressEnd();
+  progressShown_ = false;
+}
+
+}  // namespace
+
+bool BmpRead(DIBImage& image) { return BmpReader(image, false).Read(); }
+
+bool BmpReadQuiet(DIBImage& image, FILE*, int boxWidth, int boxHeight) {
+  if (!BmpReader(image, true).Read()) return false;
+  image.FitInside(boxWidth, boxHeight);
+  return true;
+}
+
+void BmpAbortLoad(DIBImage& image) {
+  image.SetIoMode(IoMode::Idle);
+  image.FreeWorkBuffer();
+  image.CloseReadStream();
+  image.Clear();
+}

@@ -1,0 +1,184 @@
+// The GIF writer: always GIF 87a with one global colour table and one plain (not interlaced)
+// image, rows from the top down; true-colour pictures go through a 256-colour copy.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/ui_host.h"
+#include "colour/quantizer.h"
+#include "formats/codec.h"
+#include "formats/gif_codec.h"
+#include "formats/gif_tables.h"
+#include "formats/lzw_encoder.h"
+#include "formats/progress.h"
+#include "image/dib_image.h"
+#include "settings/settings.h"
+
+namespace {
+
+// `copy` becomes a 256-colour median-cut picture of the true-colour `source`. False when
+// memory is short.
+bool QuantizeCopy(const DIBImage& source, DIBImage& copy, bool dither) {
+  int width = source.Width(), height = source.Height();
+  if (!copy.Create(width, height, false, nullptr, 256, 0)) return false;
+  ImageLock lockSource(source);
+  ImageLock lockCopy(copy);
+  if (!lockSource || !lockCopy) return false;
+  Quantizer& quantizer = TheQuantizer();
+  if (dither) quantizer.ResetDither();
+  quantizer.ClearHistogram();
+  for (int y = 0; y < height; ++y) quantizer.PrescanRgbRow(source.RowPtr(y), width);
+  quantizer.SelectColors(256);
+  copy.SetColorTable(quantizer.GetColorMap());
+  for (int y = 0; y < height; ++y) {
+    if (dither)
+      quantizer.DitherRgbRow(source.RowPtr(y), copy.RowPtr(y), width);
+    else
+      quantizer.MapRgbRow(source.RowPtr(y), copy.RowPtr(y), width);
+  }
+  return true;
+}
+
+// Table bits: the smallest b >= 1 with 2^b >= colours.
+int TableBits(int colors) {
+  int bits = 1;
+  while ((1 << bits) < colors) ++bits;
+  return bits;
+}
+
+class GifWriteContext : public LzwOutput {
+ public:
+  explicit GifWriteContext(DIBImage& image) : image_(image) {}
+
+  void Run();
+  [[noreturn]] void Abort();
+
+  void WriteSubBlock(const uint8_t* data, int length) override;
+
+ private:
+  [[noreturn]] void Fatal(const std::string& text);
+  void Put(const void* data, size_t bytes) { image_.Output().Write(data, bytes); }
+  void PutWord(int value);
+  void WriteHeader(const DIBImage& picture, int tableBits);
+  void WriteImage(const DIBImage& picture, int codeSize);
+  void StepRow(int i, int height);
+
+  DIBImage& image_;
+  std::unique_ptr<DIBImage> quantized_;
+};
+
+GifWriteContext* activeWrite = nullptr;
+
+void GifWriteContext::Abort() {
+  ProgressEnd();
+  image_.Output().Abandon();
+  image_.SetIoMode(IoMode::Idle);
+  throw CodecAbort{};
+}
+
+void GifWriteContext::Fatal(const std::string& text) {
+  Host().Warn(text);
+  Abort();
+}
+
+void GifWriteContext::PutWord(int value) {
+  uint8_t bytes[2] = {uint8_t(value & 0xFF), uint8_t(value >> 8)};
+  Put(bytes, 2);
+}
+
+void GifWriteContext::WriteSubBlock(const uint8_t* data, int length) {
+  uint8_t count = uint8_t(length);
+  if (!image_.Output().Write(&count, 1) || !image_.Output().Write(data, size_t(length)))
+    Fatal("Output file write error");
+}
+
+// Signature, screen descriptor and a global table of 2^bits entries: the picture's colours,
+// then black.
+void GifWriteContext::WriteHeader(const DIBImage& picture, int tableBits) {
+  Put("GIF87a", 6);
+  PutWord(picture.Width());
+  PutWord(picture.Height());
+  uint8_t screen[3] = {uint8_t(0x80 | (tableBits - 1) << 4 | (tableBits - 1)), 0, 0};
+  Put(screen, 3);
+  int entries = 1 << tableBits;
+  int colors = picture.GetColorCount();
+  std::vector<uint8_t> triples(size_t(3 * entries), 0);
+  for (int i = 0; i < colors && i < entries; ++i) {
+    RgbQuad c = picture.ColorAt(i);
+    triples[3 * i + 0] = c.red;
+    triples[3 * i + 1] = c.green;
+    triples[3 * i + 2] = c.blue;
+  }
+  Put(triples.data(), triples.size());
+}
+
+void GifWriteContext::StepRow(int i, int height) {
+  bool goOn = (i % 32 == 0) ? ProgressStep(image_, i, height) : Host().PumpPendingMessages();
+  if (!goOn) Abort();
+}
+
+void GifWriteContext::WriteImage(const DIBImage& picture, int codeSize) {
+  int width = picture.Width();
+  int height = picture.Height();
+  Put(",", 1);
+  PutWord(0);
+  PutWord(0);
+  PutWord(width);
+  PutWord(height);
+  uint8_t flagsAndCodeSize[2] = {0, uint8_t(codeSize)};
+  Put(flagsAndCodeSize, 2);
+
+  GifTables* tables = TheGifTables();
+  if (!tables) Fatal("Not enough memory !");
+  LzwEncoder encoder(tables->encode, *this, codeSize);
+  for (int y = 0; y < height; ++y) {
+    StepRow(y, height);
+    encoder.Encode(picture.RowPtr(y), width);
+  }
+  encoder.Finish();
+  Put("\0;", 2);
+}
+
+void GifWriteContext::Run() {
+  const DIBImage* picture = &image_;
+  if (image_.IsTrueColor()) {
+    quantized_ = std::make_unique<DIBImage>();
+    if (!QuantizeCopy(image_, *quantized_, TheSettings().useDithering != 0)) {
+      image_.Output().Abandon();
+      Host().Warn("Not enough memory !");
+      throw CodecAbort{};
+    }
+    picture = quantized_.get();
+  }
+  ImageLock lockSource(image_);
+  ImageLock lockPicture(*picture);
+  if (!lockSource || !lockPicture) Fatal("Not enough memory !");
+  ProgressBegin();
+  int tableBits = TableBits(quantized_ ? 256 : picture->GetColorCount());
+  WriteHeader(*picture, tableBits);
+  WriteImage(*picture, tableBits == 1 ? 2 : tableBits);
+  FILE* stream = image_.Output().Stream();
+  if (!stream || std::fflush(stream) != 0 || std::ferror(stream)) Fatal("Output file write error");
+  ProgressEnd();
+}
+
+}  // namespace
+
+bool GifWrite(DIBImage& image) {
+  // Without an output there is nothing to write into; the save simply fails.
+  if (!image.Output().IsOpen()) return false;
+  GifWriteContext context(image);
+  activeWrite = &context;
+  try {
+    context.Run();
+  } catch (const CodecAbort&) {
+    activeWrite = nullptr;
+    return false;
+  }
+  activeWrite = nullptr;
+  return true;
+}
+
+void GifAbortSave(DIBImage& image) {
+  if (activeWrite) activeWrite->Abort();
+}

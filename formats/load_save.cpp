@@ -1,0 +1,125 @@
+// The load and save dispatch: detection, the codec call inside the I/O mode and the UI lock,
+// the resize-on-load rule, the cancel routing, and the file opening the codecs rely on.
+#include <cstdio>
+
+#include "base/ui_host.h"
+#include "formats/codec.h"
+#include "formats/file_message.h"
+#include "formats/fit_box.h"
+#include "image/dib_image.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr char kNotSupported[] = "File type is not supported:\n\n%s";
+constexpr char kCannotOpen[] = "Cannot open:\n\n%s";
+constexpr char kCannotCreate[] = "Cannot create:\n\n%s";
+constexpr char kErrorWriting[] = "Error writing:\n\n%s";
+
+bool IsSaveFormat(FormatCode code) {
+  return code >= FormatCode::WindowsBmp && code <= FormatCode::Targa;
+}
+
+// Fits a freshly loaded picture to the screen when "ResizeOnLoad" asks for it.
+bool ApplyResizeOnLoad(DIBImage& image) {
+  int width = image.Width(), height = image.Height();
+  int boxWidth = 0, boxHeight = 0;
+  Host().ScreenBox(boxWidth, boxHeight);
+  if (boxWidth < 1 || boxHeight < 1) return true;
+  if (!ResizeOnLoadApplies(TheSettings().resizeOnLoad, width, height, boxWidth, boxHeight))
+    return true;
+  FitSize size = FitIntoBox(width, height, boxWidth, boxHeight);
+  if (image.Resize(size.width, size.height)) return true;
+  Host().Warn(kNotEnoughMemory);
+  return false;
+}
+
+}  // namespace
+
+bool DIBImage::LoadFile(const std::string& path) {
+  // A file that is never read leaves the shown picture as it was, its name and format too.
+  std::string previousName = fileName_;
+  FormatCode previousCode = formatCode_;
+  SetFileName(path);
+  FormatCode code = DetectFormat();
+  const CodecEntry* codec = FindCodec(code);
+  if (!codec || !codec->reader) {
+    WarnAboutFile(code == FormatCode::CannotOpen ? kCannotOpen : kNotSupported, *this);
+    SetFileName(previousName);
+    SetFormatCode(previousCode);
+    return false;
+  }
+  SetFormatCode(code);
+
+  Clear();
+  bool loaded = false;
+  SetIoMode(IoMode::Loading);
+  {
+    UiLockScope lock;
+    loaded = codec->reader(*this);
+  }
+  SetIoMode(IoMode::Idle);
+
+  if (loaded) loaded = ApplyResizeOnLoad(*this);
+  RebuildPalette();
+  return loaded;
+}
+
+bool DIBImage::SaveFile(const std::string& path) {
+  SetFileName(path);
+  if (!CreateForWrite(false)) {
+    WarnAboutFile(kCannotCreate, *this);
+    return false;
+  }
+  SetIoMode(IoMode::Saving);
+  const CodecEntry* codec = IsSaveFormat(formatCode_) ? FindCodec(formatCode_) : nullptr;
+  bool written = false;
+  if (codec && codec->writer) {
+    UiLockScope lock;
+    written = codec->writer(*this);
+  } else {
+    WarnAboutFile(kNotSupported, *this);
+  }
+  // Only a complete file replaces the old one; anything less leaves it as it was.
+  if (written && !output_.Commit()) {
+    WarnAboutFile(kErrorWriting, *this);
+    written = false;
+  }
+  output_.Abandon();
+  SetIoMode(IoMode::Idle);
+  return written;
+}
+
+void DIBImage::AbortIo() {
+  if (ioMode_ == IoMode::Idle) return;
+  const CodecEntry* codec = FindCodec(formatCode_);
+  void (*abort)(DIBImage&) = nullptr;
+  if (codec) abort = ioMode_ == IoMode::Loading ? codec->abortLoad : codec->abortSave;
+  if (abort)
+    abort(*this);
+  else
+    SetIoMode(IoMode::Idle);
+}
+
+bool DIBImage::OpenForRead(bool closeAfter) {
+  CloseReadStream();
+  FILE* stream = std::fopen(fileName_.c_str(), "rb");
+  if (!stream) return false;
+  if (closeAfter)
+    std::fclose(stream);
+  else
+    readStream_ = stream;
+  return true;
+}
+
+bool DIBImage::CreateForWrite(bool closeAfter) {
+  if (!output_.Open(fileName_)) return false;
+  // Asked only whether the file can be made: nothing is left behind, the target untouched.
+  if (closeAfter) output_.Abandon();
+  return true;
+}
+
+void DIBImage::CloseReadStream() {
+  if (readStream_) std::fclose(readStream_);
+  readStream_ = nullptr;
+}

@@ -1,0 +1,116 @@
+// The Targa writer: an 18-byte header, a 24-bit colour map for palette pictures, then the
+// rows from the top down without padding (descriptor 0x20).
+#include <vector>
+
+#include "base/ui_host.h"
+#include "formats/byte_order.h"
+#include "formats/codec.h"
+#include "formats/progress.h"
+#include "formats/tga_codec.h"
+#include "formats/tga_header.h"
+#include "image/dib_image.h"
+
+namespace {
+
+class TgaWriteContext {
+ public:
+  explicit TgaWriteContext(DIBImage& image) : image_(image) {}
+
+  void Run();
+  [[noreturn]] void Abort();
+
+ private:
+  [[noreturn]] void Fatal(const char* text);
+  void Write(const void* data, size_t bytes, const char* failText);
+  void WriteHeader(int colors);
+  void WriteColorMap(int colors);
+  void WriteRows(int colors);
+
+  DIBImage& image_;
+};
+
+TgaWriteContext* activeWrite = nullptr;
+
+void TgaWriteContext::Abort() {
+  ProgressEnd();
+  image_.Output().Abandon();
+  image_.SetIoMode(IoMode::Idle);
+  throw CodecAbort{};
+}
+
+void TgaWriteContext::Fatal(const char* text) {
+  Host().Warn(text);
+  Abort();
+}
+
+void TgaWriteContext::Write(const void* data, size_t bytes, const char* failText) {
+  if (!image_.Output().Write(data, bytes)) Fatal(failText);
+}
+
+void TgaWriteContext::WriteHeader(int colors) {
+  bool mapped = colors > 0;
+  uint8_t header[kTgaHeaderBytes] = {};           // ID length 0, first map index 0, origin 0
+  header[1] = mapped ? 1 : 0;                     // colour map type
+  header[2] = mapped ? 1 : 2;                     // colour-mapped or true colour
+  PutLe16(header + 5, uint16_t(colors));          // colour map length
+  header[7] = mapped ? 24 : 0;                    // colour map entry size
+  PutLe16(header + 12, uint16_t(image_.Width()));
+  PutLe16(header + 14, uint16_t(image_.Height()));
+  header[16] = mapped ? 8 : 24;                   // pixel depth
+  header[17] = 0x20;                              // descriptor: top row first
+  Write(header, sizeof header, "Could not write Targa header");
+}
+
+void TgaWriteContext::WriteColorMap(int colors) {
+  std::vector<uint8_t> entries(size_t(3 * colors));
+  for (int i = 0; i < colors; ++i) {
+    RgbQuad c = image_.ColorAt(i);
+    entries[3 * i + 0] = c.blue;
+    entries[3 * i + 1] = c.green;
+    entries[3 * i + 2] = c.red;
+  }
+  Write(entries.data(), entries.size(), "Write error.");
+}
+
+void TgaWriteContext::WriteRows(int colors) {
+  int width = image_.Width(), height = image_.Height();
+  size_t rowBytes = size_t(width) * (colors > 0 ? 1 : 3);
+  for (int y = 0; y < height; ++y) {
+    if (!ProgressStep(image_, y, height)) Abort();
+    Write(image_.RowPtr(y), rowBytes, "Write error.");
+  }
+}
+
+void TgaWriteContext::Run() {
+  ImageLock lock(image_);
+  if (!lock) Fatal("Not enough memory !");
+  int colors = image_.GetColorCount();
+  ProgressBegin();
+  WriteHeader(colors);
+  if (colors > 0) WriteColorMap(colors);
+  WriteRows(colors);
+  // Buffered bytes that cannot be written are a write error too, not a good save.
+  FILE* stream = image_.Output().Stream();
+  if (!stream || std::fflush(stream) != 0 || std::ferror(stream)) Fatal("Write error.");
+  ProgressEnd();
+}
+
+}  // namespace
+
+bool TgaWrite(DIBImage& image) {
+  if (!image.Output().IsOpen()) return false;
+  TgaWriteContext context(image);
+  activeWrite = &context;
+  try {
+    context.Run();
+  } catch (const CodecAbort&) {
+    activeWrite = nullptr;
+    return false;
+  }
+  activeWrite = nullptr;
+  return true;
+}
+
+void TgaAbortSave(DIBImage& image) {
+  if (activeWrite) activeWrite->Abort();
+}

@@ -1,0 +1,194 @@
+// Brushes, fonts, icons, cursors, system colours and the screen's metrics and capabilities.
+// Stock and resource objects have fixed handle numbers; created ones come from the tables.
+#include <algorithm>
+#include <array>
+
+#include "platform/platform_state.h"
+
+namespace {
+
+constexpr uint32_t kStockBrushBase = 0x7F000000;
+constexpr uint32_t kResourceCursorBase = 0x7E000000;
+constexpr uint32_t kResourceIconBase = 0x7D000000;
+
+struct StockColour {
+  StockBrush brush;
+  COLORREF colour;
+};
+constexpr std::array<StockColour, 5> kStockColours = {{
+    {WHITE_BRUSH, RGB(255, 255, 255)},
+    {LTGRAY_BRUSH, RGB(192, 192, 192)},
+    {GRAY_BRUSH, RGB(128, 128, 128)},
+    {DKGRAY_BRUSH, RGB(64, 64, 64)},
+    {BLACK_BRUSH, RGB(0, 0, 0)},
+}};
+
+struct SysColourEntry {
+  SystemColor which;
+  COLORREF colour;
+};
+constexpr std::array<SysColourEntry, 6> kSysColours = {{
+    {COLOR_WINDOW, RGB(255, 255, 255)},
+    {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+    {COLOR_BTNFACE, RGB(192, 192, 192)},
+    {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+    {COLOR_BTNTEXT, RGB(0, 0, 0)},
+    {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
+}};
+
+}  // namespace
+
+HBRUSH GetStockBrush(StockBrush which) { return HandleFromNumber<HBRUSH>(kStockBrushBase + which); }
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+  uint32_t n = NewHandleNumber();
+  State().brushes[n] = colour;
+  return HandleFromNumber<HBRUSH>(n);
+}
+
+bool DeleteBrush(HBRUSH brush) { return State().brushes.erase(HandleNumber(brush)) > 0; }
+
+bool GetBrushColor(HBRUSH brush, COLORREF& colour) {
+  uint32_t n = HandleNumber(brush);
+  for (const StockColour& s : kStockColours) {
+    if (n == kStockBrushBase + s.brush) {
+      colour = s.colour;
+      return true;
+    }
+  }
+  auto it = State().brushes.find(n);
+  if (it == State().brushes.end()) return false;
+  colour = it->second;
+  return true;
+}
+
+COLORREF GetSysColor(SystemColor which) {
+  for (const SysColourEntry& e : kSysColours) {
+    if (e.which == which) return e.colour;
+  }
+  return RGB(255, 255, 255);
+}
+
+HFONT CreateFontIndirect(const LOGFONT& font) {
+  uint32_t n = NewHandleNumber();
+  LOGFONT kept = font;
+  if (kept.lfFaceName.size() > 31) kept.lfFaceName.resize(31);
+  State().fonts[n] = kept;
+  return HandleFromNumber<HFONT>(n);
+}
+
+bool DeleteFont(HFONT font) { return State().fonts.erase(HandleNumber(font)) > 0; }
+
+const LOGFONT* GetFontDescription(HFONT font) {
+  auto it = State().fonts.find(HandleNumber(font));
+  return it == State().fonts.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> EnumFontFamilies() {
+  std::vector<std::string> families = TheBackend().FontFamilies();
+  std::sort(families.begin(), families.end());
+  families.erase(std::unique(families.begin(), families.end()), families.end());
+  return families;
+}
+
+TextMask RenderTextMask(HFONT font, const std::string& text) {
+  return TheBackend().RenderTextMask(GetFontDescription(font), text);
+}
+
+HCURSOR LoadCursor(int resourceId) {
+  if (!FindCursorImage(resourceId)) return nullptr;
+  return HandleFromNumber<HCURSOR>(kResourceCursorBase + uint32_t(resourceId));
+}
+
+HCURSOR LoadSystemCursor(SystemCursor which) { return HandleFromNumber<HCURSOR>(which); }
+
+// The cursor resource behind a handle, 0 for a system cursor.
+int CursorResourceId(HCURSOR cursor) {
+  uint32_t n = HandleNumber(cursor);
+  return n >= kResourceCursorBase && n < kResourceCursorBase + 0x10000 ? int(n - kResourceCursorBase) : 0;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+  HCURSOR previous = State().cursor;
+  State().cursor = cursor;
+  if (cursor != previous) TheBackend().ShowCursorShape(cursor);
+  return previous;
+}
+
+HCURSOR GetCursor() { return State().cursor; }
+
+HCURSOR GetClassCursor(HWND hwnd) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  return w ? w->classCursor : nullptr;
+}
+
+bool GetCursorPos(POINT& point) {
+  point = TheBackend().CursorPos();
+  return true;
+}
+
+HWND WindowFromPoint(POINT point) {
+  HWND best = nullptr;
+  // Later windows lie above earlier ones; children above their parents.
+  for (WindowRecord* w : AllWindowRecords()) {
+    HWND hwnd = w->Handle();
+    if (!IsWindowVisible(hwnd)) continue;
+    RECT r;
+    GetWindowRect(hwnd, r);
+    if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom) best = hwnd;
+  }
+  return best;
+}
+
+HICON LoadIcon(int resourceId) {
+  if (!FindIconImage(resourceId)) return nullptr;
+  return HandleFromNumber<HICON>(kResourceIconBase + uint32_t(resourceId));
+}
+
+HICON LoadSystemIcon(SystemIcon which) { return HandleFromNumber<HICON>(which); }
+
+int IconResourceId(HICON icon) {
+  uint32_t n = HandleNumber(icon);
+  return n >= kResourceIconBase && n < kResourceIconBase + 0x10000 ? int(n - kResourceIconBase) : 0;
+}
+
+int GetDeviceCaps(DeviceCap which) {
+  ScreenInfo s = TheBackend().Screen();
+  switch (which) {
+    case HORZRES: return s.width;
+    case VERTRES: return s.height;
+    case BITSPIXEL: return s.bitsPerPixel;
+    case PLANES: return 1;
+    case NUMCOLORS: return s.bitsPerPixel <= 8 ? 1 << s.bitsPerPixel : -1;
+    case RASTERCAPS: return s.hasPalette ? RC_PALETTE : 0;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return s.dpiY;
+    case SIZEPALETTE: return s.hasPalette ? 256 : 0;
+  }
+  return 0;
+}
+
+int GetSystemMetrics(SystemMetric which) {
+  ScreenInfo s = TheBackend().Screen();
+  switch (which) {
+    case SM_CXSCREEN: return s.width;
+    case SM_CYSCREEN: return s.height;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return s.scrollBarWidth;
+    case SM_CYCAPTION: return s.captionHeight;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+    case SM_CXFRAME:
+    case SM_CYFRAME: return s.frameWidth;
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return 32;
+    case SM_CYMENU: return s.menuHeight;
+    case SM_CXFULLSCREEN: return s.width;
+    case SM_CYFULLSCREEN: return s.height - s.captionHeight;
+  }
+  return 0;
+}

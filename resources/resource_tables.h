@@ -1,0 +1,18 @@
+// The program's resource tables, one function per kind. The lookups of platform/templates.h
+// search them; subsystems add their dialog tables to ProgramDialogTables().
+#pragma once
+
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/templates.h"
+
+const std::vector<MenuTemplate>& ProgramMenus();
+const std::vector<AcceleratorTable>& ProgramAccelerators();
+const std::vector<CursorImage>& ProgramCursors();
+const std::vector<IconImage>& ProgramIcons();
+
+// Dialog tables by subsystem.
+const std::vector<DialogTemplate>& ShellDialogs();
+// Every dialog table of the program.
+std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

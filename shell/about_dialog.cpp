@@ -1,0 +1,26 @@
+// ABOUTDLGPROC: the icon, the program name and version, the JPEG library credit and one button.
+#include "shell/about_dialog.h"
+
+#include "batch/run_dialog.h"
+#include "platform/dialog.h"
+#include "shell/shell_state.h"
+
+constexpr int kAboutDialog = 30;
+
+intptr_t ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) != IDOK) return FALSE;
+      EndDialog(dialog, 1);
+      return TRUE;
+    case WM_CLOSE:
+      EndDialog(dialog, 1);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void ShowAboutDialog() { RunDialog(kAboutDialog, TheShellState().mainWindow, ABOUTDLGPROC); }

@@ -1,0 +1,139 @@
+// MESSAGEBOXDLGPROC and ShowMessageBox: the box runs through the dialog runner with one of the
+// templates 61 to 64; the text is drawn on label 102 inside an 8-pixel margin.
+#include <array>
+
+#include "batch/run_dialog.h"
+#include "platform/dialog.h"
+#include "platform/graphics.h"
+#include "shell/message_box.h"
+
+namespace {
+
+constexpr int kTextLabel = 102;
+constexpr std::array<int, 3> kButtonIds = {1, 2, 998};
+
+struct ButtonFace {
+  const char* text;  // null: hidden
+  int result;
+};
+struct ButtonSet {
+  UINT bits;
+  std::array<ButtonFace, 3> buttons;
+};
+constexpr ButtonSet kButtonSets[] = {
+    {MB_OK, {{{"&OK", IDOK}, {nullptr, 0}, {nullptr, 0}}}},
+    {MB_OKCANCEL, {{{"&OK", IDOK}, {"&Cancel", IDCANCEL}, {nullptr, 0}}}},
+    {MB_YESNOCANCEL, {{{"&Yes", IDYES}, {"&No", IDNO}, {"&Cancel", IDCANCEL}}}},
+    {MB_YESNO, {{{"&Yes", IDYES}, {"&No", IDNO}, {nullptr, 0}}}},
+};
+
+struct IconTemplate {
+  UINT iconBits;
+  int templateId;
+};
+constexpr IconTemplate kIconTemplates[] = {
+    {MB_ICONQUESTION, 61},
+    {MB_ICONEXCLAMATION, 62},
+    {MB_ICONASTERISK, 63},
+};
+
+// One box's state. Each box keeps its own (in the dialog's user data), so a box opened from a
+// handler while another is showing cannot change the other's text.
+struct BoxState {
+  UINT style = 0;
+  std::string caption;
+  std::string text;
+  bool textIsCopy = true;
+  std::array<int, 3> results{};
+  RECT textRect;
+};
+BoxState* openingBox = nullptr;
+
+const ButtonSet& ButtonSetFor(UINT style) {
+  for (const ButtonSet& set : kButtonSets) {
+    if (set.bits == (style & MB_TYPEMASK)) return set;
+  }
+  return kButtonSets[0];
+}
+
+BoxState* BoxOf(HWND dialog) { return reinterpret_cast<BoxState*>(GetWindowUserData(dialog)); }
+
+void InitBox(HWND dialog, BoxState& box) {
+  HWND label = GetDlgItem(dialog, kTextLabel);
+  GetClientRect(label, box.textRect);
+  box.textRect = {box.textRect.left + 8, box.textRect.top + 8, box.textRect.right - 8,
+                  box.textRect.bottom - 8};
+  if (box.textIsCopy) {
+    HDC dc = GetDC(label);
+    int average = dc->GetTextMetrics().tmAveCharWidth;
+    ReleaseDC(label, dc);
+    box.text = InsertLineBreaks(box.text, LineCapacity(box.textRect.right - box.textRect.left, average));
+  }
+  SetWindowText(dialog, box.caption);
+  const ButtonSet& set = ButtonSetFor(box.style);
+  for (size_t i = 0; i < kButtonIds.size(); ++i) {
+    const ButtonFace& face = set.buttons[i];
+    box.results[i] = face.result;
+    if (face.text) SetDlgItemText(dialog, kButtonIds[i], face.text);
+    ShowDlgItem(dialog, kButtonIds[i], face.text != nullptr);
+  }
+}
+
+void PaintText(HWND dialog, BoxState& box) {
+  HWND label = GetDlgItem(dialog, kTextLabel);
+  InvalidateRect(label, nullptr, true);
+  UpdateWindow(label);
+  HDC dc = GetDC(label);
+  dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
+  RECT r = box.textRect;
+  dc->DrawText(box.text, r, DT_WORDBREAK | DT_NOPREFIX);
+  ReleaseDC(label, dc);
+}
+
+}  // namespace
+
+int MessageBoxTemplate(UINT style) {
+  for (const IconTemplate& t : kIconTemplates) {
+    if (t.iconBits == (style & MB_ICONMASK)) return t.templateId;
+  }
+  return 64;
+}
+
+intptr_t MESSAGEBOXDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowUserData(dialog, reinterpret_cast<intptr_t>(openingBox));
+      if (openingBox) InitBox(dialog, *openingBox);
+      return TRUE;
+    case WM_PAINT:
+      if (BoxState* box = BoxOf(dialog)) PaintText(dialog, *box);
+      return FALSE;
+    case WM_COMMAND: {
+      BoxState* box = BoxOf(dialog);
+      for (size_t i = 0; box && i < kButtonIds.size(); ++i) {
+        if (LOWORD(wParam) == kButtonIds[i]) {
+          EndDialog(dialog, box->results[i]);
+          return TRUE;
+        }
+      }
+      return FALSE;
+    }
+    case WM_CLOSE:
+      EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style) {
+  BoxState box;
+  box.style = style;
+  box.caption = caption;
+  box.text = text;
+  BoxState* outer = openingBox;
+  openingBox = &box;
+  intptr_t result = RunDialog(MessageBoxTemplate(style), owner, MESSAGEBOXDLGPROC);
+  openingBox = outer;
+  return int(result);
+}

@@ -1,0 +1,7 @@
+// The one set of shell hooks.
+#include "shell/shell_hooks.h"
+
+ShellHooks& TheShellHooks() {
+  static ShellHooks hooks;
+  return hooks;
+}

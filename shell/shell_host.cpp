@@ -1,0 +1,31 @@
+// ShellHost: each entry forwards to the shell's own function of the same purpose.
+#include "shell/shell_host.h"
+
+#include "platform/graphics.h"
+#include "shell/message_loop.h"
+#include "shell/messages.h"
+#include "shell/shell_hooks.h"
+
+void ShellHost::BeginBusy() { ::BeginBusy(); }
+void ShellHost::EndBusy() { ::EndBusy(); }
+void ShellHost::LockUi() { ::LockUi(); }
+void ShellHost::UnlockUi() { ::UnlockUi(); }
+void ShellHost::ShowProgress(int percent) { RunHook(TheShellHooks().showProgress, percent); }
+void ShellHost::RestoreCaption() { RunHook(TheShellHooks().restoreCaption); }
+bool ShellHost::PumpPendingMessages() { return ::PumpPendingMessages() != 0; }
+void ShellHost::Warn(const std::string& text) { WarnMessage("%s", text.c_str()); }
+void ShellHost::Inform(const std::string& text) { InfoMessage("%s", text.c_str()); }
+bool ShellHost::AskOkCancel(const std::string& text) { return ConfirmOkCancel("%s", text.c_str()) == 1; }
+bool ShellHost::AskYesNo(const std::string& text) { return ::AskYesNo("%s", text.c_str()) == IDYES; }
+void ShellHost::PaletteChanged(const DIBImage& image) { RunHook(TheShellHooks().paletteChanged, image); }
+void ShellHost::PictureExchanged(const DIBImage& image) { RunHook(TheShellHooks().pictureExchanged, image); }
+
+void ShellHost::ScreenBox(int& width, int& height) {
+  width = GetSystemMetrics(SM_CXFULLSCREEN);
+  height = GetSystemMetrics(SM_CYFULLSCREEN) - GetSystemMetrics(SM_CYMENU);
+}
+
+void InstallShellHost() {
+  static ShellHost host;
+  SetHost(&host);
+}

@@ -1,0 +1,17 @@
+// ShutDown: close help, stop, write the settings every exit saves, destroy the main window
+// (whose WM_DESTROY ends the message loop).
+#include "settings/settings.h"
+#include "shell/help_file.h"
+#include "shell/main_window.h"
+#include "shell/message_loop.h"
+#include "shell/shell_state.h"
+
+void ShutDown() {
+  ShellState& s = TheShellState();
+  if (s.shutDownDone) return;
+  s.shutDownDone = 1;
+  CloseHelpAtExit();
+  StopProgram();
+  SaveExitSettings();
+  DestroyWindow(s.mainWindow);
+}

@@ -1,0 +1,176 @@
+// ombrix-cli convert: lossless round trips through every lossless writer, the output format
+// from --format or the name, and the options that reach the settings (palette, Windows 16,
+// --ini read but never written, the JPEG options).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "cli_runner.h"
+#include "colour/quantizer.h"
+#include "picture_bytes.h"
+#include "picture_probe.h"
+#include "settings/settings.h"
+
+namespace {
+
+struct RoundTripCase {
+  const char* name;
+  std::vector<uint8_t> (*make)();
+  const char* format;
+  FormatCode written;
+};
+
+class CliRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(CliRoundTrip, KeepsEveryPixelColour) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.pic");
+  WriteBytes(in, GetParam().make());
+  CliRun run = RunCli(scratch, {"convert", in, out, "--format", GetParam().format});
+  ASSERT_EQ(run.status, 0) << run.err;
+  Probe source = ProbePicture(in), written = ProbePicture(out);
+  ASSERT_TRUE(written.loaded);
+  EXPECT_EQ(written.format, GetParam().written);
+  EXPECT_EQ(written.width, source.width);
+  EXPECT_EQ(written.height, source.height);
+  EXPECT_EQ(written.pixels, source.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, CliRoundTrip,
+    testing::Values(
+        RoundTripCase{"Palette_bmp", Bmp8ThreeColours, "bmp", FormatCode::WindowsBmp},
+        RoundTripCase{"Palette_os2", Bmp8ThreeColours, "os2", FormatCode::Os2Bmp},
+        RoundTripCase{"Palette_gif", Bmp8ThreeColours, "gif", FormatCode::Gif},
+        RoundTripCase{"Palette_tga", Bmp8ThreeColours, "tga", FormatCode::Targa},
+        RoundTripCase{"TrueColour_bmp", [] { return Bmp24(); }, "bmp", FormatCode::WindowsBmp},
+        RoundTripCase{"TrueColour_os2", [] { return Bmp24(); }, "os2", FormatCode::Os2Bmp},
+        RoundTripCase{"TrueColour_tga", [] { return Bmp24(); }, "tga", FormatCode::Targa}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+struct NameCase {
+  const char* name;
+  const char* outName;
+  std::vector<std::string> extra;
+  FormatCode written;
+};
+
+class CliOutputFormat : public testing::TestWithParam<NameCase> {};
+
+TEST_P(CliOutputFormat, FollowsFormatOptionElseExtension) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path(GetParam().outName);
+  WriteBytes(in, Bmp8ThreeColours());
+  std::vector<std::string> args{"convert", in, out};
+  args.insert(args.end(), GetParam().extra.begin(), GetParam().extra.end());
+  CliRun run = RunCli(scratch, args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ProbePicture(out).format, GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CliOutputFormat,
+    testing::Values(NameCase{"Bmp", "out.bmp", {}, FormatCode::WindowsBmp},
+                    NameCase{"Dib", "out.dib", {}, FormatCode::WindowsBmp},
+                    NameCase{"Gif", "out.gif", {}, FormatCode::Gif},
+                    NameCase{"Tga", "out.tga", {}, FormatCode::Targa},
+                    NameCase{"Jpg", "out.jpg", {}, FormatCode::Jpeg},
+                    NameCase{"UpperCaseExtension", "OUT.TGA", {}, FormatCode::Targa},
+                    NameCase{"FormatOptionWins", "out.bmp", {"--format", "os2"}, FormatCode::Os2Bmp},
+                    NameCase{"FormatWithEquals", "out", {"--format=gif"}, FormatCode::Gif}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+TEST(CliConvertOptions, PaletteMakesPalettePictureOfAtMostN) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  ASSERT_TRUE(WritePatternBmp(in, 64, 32));
+  ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--palette", "8"}).status, 0);
+  Probe p = ProbePicture(out);
+  EXPECT_GT(p.colors, 0);
+  EXPECT_LE(p.colors, 8);
+}
+
+TEST(CliConvertOptions, Sys16GivesTheWindowsColours) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  ASSERT_TRUE(WritePatternBmp(in, 64, 32));
+  ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--sys16", "--no-dither"}).status, 0);
+  Probe p = ProbePicture(out);
+  ASSERT_EQ(p.colors, 16);
+  EXPECT_EQ(p.table, std::vector<RgbQuad>(Windows16Table, Windows16Table + 16));
+}
+
+// A settings file as the program itself writes it, with palette loading of 4 colours.
+std::string WriteIni(const ScratchDir& scratch) {
+  std::string path = scratch.Path("ombrix.ini");
+  setenv("OMBRIX_INI", path.c_str(), 1);
+  ResetSettings(true);
+  TheSettings().needQuantizeRead = 1;
+  TheSettings().nColorsCreatePal = 4;
+  bool saved = SaveAllSettings();
+  unsetenv("OMBRIX_INI");
+  ResetSettings(true);
+  return saved ? path : "";
+}
+
+TEST(CliConvertOptions, IniIsReadAndNeverWritten) {
+  ScratchDir scratch;
+  std::string ini = WriteIni(scratch);
+  ASSERT_FALSE(ini.empty());
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  ASSERT_TRUE(WritePatternBmp(in, 64, 32));
+  std::vector<uint8_t> before = ReadBytes(ini);
+  ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--ini", ini}).status, 0);
+  Probe p = ProbePicture(out);
+  EXPECT_GT(p.colors, 0);
+  EXPECT_LE(p.colors, 4);
+  EXPECT_EQ(ReadBytes(ini), before);
+}
+
+TEST(CliConvertOptions, ForeignIniIsNotRewritten) {
+  ScratchDir scratch;
+  // The store answers an unknown identification by writing a fresh file.
+  std::string ini = scratch.Path("foreign.ini");
+  WriteBytes(ini, {'[', 'x', ']', '\n', 'a', '=', '1', '\n'});
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  WriteBytes(in, Bmp24());
+  ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--ini", ini}).status, 0);
+  EXPECT_EQ(ReadBytes(ini), std::vector<uint8_t>({'[', 'x', ']', '\n', 'a', '=', '1', '\n'}));
+}
+
+class CliJpegOptions : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WritePatternBmp(bmp_, 64, 32));
+    ASSERT_EQ(RunCli(scratch_, {"convert", bmp_, jpeg_}).status, 0);
+  }
+  ScratchDir scratch_;
+  std::string bmp_ = scratch_.Path("pattern.bmp"), jpeg_ = scratch_.Path("pattern.jpg");
+};
+
+TEST_F(CliJpegOptions, ScaleDecodesAtAFractionOfTheSize) {
+  std::string out = scratch_.Path("half.bmp");
+  ASSERT_EQ(RunCli(scratch_, {"convert", jpeg_, out, "--scale", "2", "--fast-dct"}).status, 0);
+  Probe p = ProbePicture(out);
+  EXPECT_EQ(p.width, 32);
+  EXPECT_EQ(p.height, 16);
+}
+
+TEST_F(CliJpegOptions, GrayscaleSavesGrayPixels) {
+  std::string gray = scratch_.Path("gray.jpg");
+  ASSERT_EQ(RunCli(scratch_, {"convert", bmp_, gray, "--grayscale"}).status, 0);
+  Probe p = ProbePicture(gray);
+  ASSERT_EQ(p.pixels.size(), 64u * 32u);
+  for (const RgbQuad& q : p.pixels) {
+    ASSERT_TRUE(q.blue == q.green && q.green == q.red);
+  }
+}
+
+TEST_F(CliJpegOptions, LowerQualityWritesASmallerFile) {
+  std::string low = scratch_.Path("low.jpg"), high = scratch_.Path("high.jpg");
+  ASSERT_EQ(RunCli(scratch_, {"convert", bmp_, low, "--quality", "20"}).status, 0);
+  ASSERT_EQ(RunCli(scratch_, {"convert", bmp_, high, "--quality", "95"}).status, 0);
+  EXPECT_LT(ReadBytes(low).size(), ReadBytes(high).size());
+}
+
+}  // namespace

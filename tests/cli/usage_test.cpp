@@ -1,0 +1,84 @@
+// ombrix-cli's command line: bad usage exits 2 without touching any file; --help and
+// --version as GNU tools have them.
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+#include "picture_bytes.h"
+
+namespace {
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> arguments;  // "IN" and "OUT" stand for the scratch files
+  const char* message;
+};
+
+class CliBadUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliBadUsage, ExitsTwoAndWritesNothing) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  WriteBytes(in, Bmp24());
+  std::vector<std::string> arguments;
+  for (const std::string& a : GetParam().arguments) {
+    arguments.push_back(a == "IN" ? in : a == "OUT" ? out : a == "PNG" ? scratch.Path("out.png") : a);
+  }
+  CliRun run = RunCli(scratch, arguments);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Try 'ombrix-cli --help' for more information."), std::string::npos);
+  EXPECT_FALSE(FileExists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliBadUsage,
+    testing::Values(
+        UsageCase{"NoArguments", {}, "missing command"},
+        UsageCase{"UnknownCommand", {"resize", "IN"}, "unknown command 'resize'"},
+        UsageCase{"InfoWithoutFiles", {"info"}, "missing operand"},
+        UsageCase{"ConvertOneOperand", {"convert", "IN"}, "missing operand"},
+        UsageCase{"ConvertExtraOperand", {"convert", "IN", "OUT", "more"}, "extra operand 'more'"},
+        UsageCase{"UnknownOption", {"convert", "IN", "OUT", "--bogus"}, "unrecognized option '--bogus'"},
+        UsageCase{"OneLetterOption", {"convert", "IN", "OUT", "-q"}, "invalid option '-q'"},
+        UsageCase{"OptionOfAnotherCommand", {"convert", "IN", "OUT", "--colors", "16"}, "'--colors'"},
+        UsageCase{"MissingValue", {"convert", "IN", "OUT", "--quality"}, "requires an argument"},
+        UsageCase{"FlagWithValue", {"convert", "IN", "OUT", "--dither=1"}, "doesn't allow an argument"},
+        UsageCase{"QualityBelowRange", {"convert", "IN", "OUT", "--quality", "10"}, "--quality"},
+        UsageCase{"PaletteNotANumber", {"convert", "IN", "OUT", "--palette", "abc"}, "--palette"},
+        UsageCase{"PaletteAbove256", {"convert", "IN", "OUT", "--palette", "300"}, "--palette"},
+        UsageCase{"ScaleThree", {"convert", "IN", "OUT", "--scale", "3"}, "--scale"},
+        UsageCase{"UnknownFormat", {"convert", "IN", "OUT", "--format", "png"}, "unknown format 'png'"},
+        UsageCase{"UnknownExtension", {"convert", "IN", "PNG"}, "use --format"},
+        UsageCase{"MissingIni", {"convert", "IN", "OUT", "--ini", "/nonexistent/ombrix.ini"},
+                  "cannot read settings file"},
+        UsageCase{"DepthWithoutChoice", {"depth", "IN", "OUT"}, "depth needs"},
+        UsageCase{"DepthFifteenColours", {"depth", "IN", "OUT", "--colors", "15"},
+                  "Use an integer between 16 and 256."},
+        UsageCase{"DepthTooManyColours", {"depth", "IN", "OUT", "--colors", "257"},
+                  "Use an integer between 16 and 256."}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+TEST(CliHelp, HelpGoesToStdoutWithEveryCommandAndOption) {
+  ScratchDir scratch;
+  for (const std::vector<std::string>& line :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"convert", "--help"}}) {
+    CliRun run = RunCli(scratch, line);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("Usage: ombrix-cli info FILE...\n", 0), 0u) << run.out;
+    for (const char* word : {"convert IN OUT", "depth IN OUT", "--format", "--keep-partial",
+                             "--fast-upsampling", "--true-colour", "--version"}) {
+      EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+  }
+}
+
+TEST(CliHelp, VersionNamesProgramAndRelease) {
+  ScratchDir scratch;
+  CliRun run = RunCli(scratch, {"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "ombrix-cli (Ombrix) 1.6\n");
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Helpers shared by the GIF and Targa codec tests: scratch files, the settings they touch,
+// pixel reads in picture coordinates and a matcher that names the first differing pixel.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "image/dib_image.h"
+#include "settings/settings.h"
+
+namespace codec_test {
+
+// A fresh folder per test, removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ombrix-codec-XXXXXX");
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    path_ = mkdtemp(name.data());
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  size_t EntryCount() const {
+    return size_t(std::distance(std::filesystem::directory_iterator(path_),
+                                std::filesystem::directory_iterator()));
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The quantizing options the readers look at, restored after each test.
+class SettingsScope {
+ public:
+  SettingsScope() : saved_(TheSettings()) {
+    Settings& s = TheSettings();
+    s.needQuantizeRead = 0;
+    s.useSysPalette = 0;
+    s.useDithering = 0;
+    s.nColorsCreatePal = 256;
+  }
+  ~SettingsScope() { TheSettings() = saved_; }
+
+ private:
+  Settings saved_;
+};
+
+// The colour of pixel (x, y), y from the top, as blue, green, red.
+inline RgbQuad PixelAt(const DIBImage& image, int x, int y) {
+  ImageLock lock(image);
+  const uint8_t* row = image.RowPtr(y);
+  if (image.IsTrueColor()) return RgbQuad{row[3 * x], row[3 * x + 1], row[3 * x + 2], 0};
+  return image.ColorAt(row[x]);
+}
+
+inline int IndexAt(const DIBImage& image, int x, int y) {
+  ImageLock lock(image);
+  return image.RowPtr(y)[x];
+}
+
+inline std::string Describe(const RgbQuad& c) {
+  return "(r" + std::to_string(c.red) + " g" + std::to_string(c.green) + " b" +
+         std::to_string(c.blue) + ")";
+}
+
+// Same size and the same colour at every pixel; otherwise says where they first differ.
+inline testing::AssertionResult SamePixels(const DIBImage& a, const DIBImage& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height())
+    return testing::AssertionFailure() << "sizes differ: " << a.Width() << "x" << a.Height()
+                                       << " and " << b.Width() << "x" << b.Height();
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      RgbQuad pa = PixelAt(a, x, y), pb = PixelAt(b, x, y);
+      if (!(pa == pb))
+        return testing::AssertionFailure() << "images differ in line " << y << ", col " << x
+                                           << ": " << Describe(pa) << " vs " << Describe(pb);
+    }
+  return testing::AssertionSuccess();
+}
+
+// Runs a reader the way the load dispatch does: file name and mode set, picture cleared.
+template <typename Reader>
+bool ReadFile(DIBImage& image, const std::string& path, Reader reader) {
+  image.Clear();
+  image.SetFileName(path);
+  image.SetIoMode(IoMode::Loading);
+  bool ok = reader(image);
+  image.SetIoMode(IoMode::Idle);
+  return ok;
+}
+
+// Runs a writer the way the save dispatch does: output created, committed only on success.
+template <typename Writer>
+bool WriteFile(DIBImage& image, const std::string& path, Writer writer) {
+  image.SetFileName(path);
+  if (!image.Output().Open(path)) return false;
+  image.SetIoMode(IoMode::Saving);
+  bool ok = writer(image);
+  image.SetIoMode(IoMode::Idle);
+  if (ok) return image.Output().Commit();
+  image.Output().Abandon();
+  return false;
+}
+
+}  // namespace codec_test

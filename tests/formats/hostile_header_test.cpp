@@ -1,0 +1,197 @@
+// Resource limits of the readers: tiny files whose headers declare huge pictures. Each is read in
+// a child process under an address-space cap of a few megabytes and a CPU cap; a reader must
+// refuse or read what is there without asking for memory the file cannot describe, or crashing.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bmp_fixtures.h"
+#include "formats/file_message.h"
+#include "image/dib_image.h"
+#include "support/recording_host.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define OMBRIX_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OMBRIX_UNDER_ASAN 1
+#endif
+#endif
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Memory a reader may take beyond what the process already maps, for any file of this size.
+constexpr uint64_t kHeadroomBytes = 24u << 20;
+constexpr rlim_t kCpuSeconds = 3;
+
+Bytes Le16(int v) { return {uint8_t(v), uint8_t(v >> 8)}; }
+Bytes Le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+Bytes Be16(int v) { return {uint8_t(v >> 8), uint8_t(v)}; }
+
+Bytes Join(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+// Pads with a repeating pattern up to `total` bytes.
+Bytes PadTo(Bytes bytes, size_t total, uint8_t fill = 0x5A) {
+  while (bytes.size() < total) bytes.push_back(fill);
+  return bytes;
+}
+
+Bytes WindowsBmp(int width, int height, int bits, int colours) {
+  Bytes table(size_t(colours) * 4, 0x80);
+  uint32_t offset = 14 + 40 + uint32_t(table.size());
+  return PadTo(Join({{'B', 'M'}, Le32(100),  // type, file size
+                     Le32(0), Le32(offset),   // reserved, pixel offset
+                     Le32(40), Le32(uint32_t(width)), Le32(uint32_t(height)),  // size, w, h
+                     Le16(1), Le16(bits), Le32(0), Le32(0),  // planes, bits, BI_RGB, image size
+                     Le32(0), Le32(0), Le32(uint32_t(colours)), Le32(0),  // ppm x/y, used, imp.
+                     table}),
+               100);
+}
+
+Bytes Os2Bmp(int width, int height) {
+  return PadTo(Join({{'B', 'M'}, Le32(100), Le32(0), Le32(14 + 12 + 6),
+                     Le32(12), Le16(width), Le16(height), Le16(1), Le16(1),  // 1-bit core header
+                     {0, 0, 0, 255, 255, 255}}),                              // two RGBTRIPLEs
+               100);
+}
+
+// imageType 1 carries a two-entry 24-bit map; `runs` fills the data with 128-pixel run packets.
+Bytes Targa(int imageType, int width, int height, int depth, bool runs) {
+  bool mapped = imageType == 1 || imageType == 9;
+  Bytes map = mapped ? Bytes(6, 0x40) : Bytes();
+  Bytes head = Join({{0, uint8_t(mapped ? 1 : 0), uint8_t(imageType)},  // id length, map, type
+                     Le16(0), Le16(mapped ? 2 : 0), {uint8_t(mapped ? 24 : 0)},  // map spec
+                     Le16(0), Le16(0), Le16(width), Le16(height),      // origin, size
+                     {uint8_t(depth), 0x20},                           // depth, top-left
+                     map});
+  if (!runs) return PadTo(head, 100);
+  Bytes packet(1 + size_t(depth / 8), 0x33);
+  packet[0] = 0xFF;  // run of 128
+  while (head.size() + packet.size() <= 100) head.insert(head.end(), packet.begin(), packet.end());
+  return head;
+}
+
+Bytes Gif(int width, int height) {
+  Bytes data = {0x8C, 0x2D, 0x99, 0x87, 0x2A, 0x1C, 0xDC, 0x33, 0xA0, 0x02, 0x75, 0xEC};
+  return Join({{'G', 'I', 'F', '8', '9', 'a'}, Le16(width), Le16(height),
+               {0x80, 0, 0},                 // global table of 2, background 0, aspect
+               {0, 0, 0, 255, 255, 255},     // the table
+               {','}, Le16(0), Le16(0), Le16(width), Le16(height), {0},  // image descriptor
+               {2, uint8_t(data.size())}, data});  // LZW minimum code size, one sub-block; no end
+}
+
+// A baseline greyscale JPEG header (quantisation and Huffman tables of a real 16 x 16 file) with
+// the frame size replaced and the scan cut after a few bytes.
+Bytes Jpeg(int width, int height) {
+  Bytes dqt = {0xFF, 0xDB, 0x00, 0x43, 0x00};
+  for (int i = 0; i < 64; ++i) dqt.push_back(uint8_t(16 + i));
+  Bytes sof = Join({{0xFF, 0xC0, 0x00, 0x0B, 8}, Be16(height), Be16(width), {1, 1, 0x11, 0}});
+  Bytes dhtDc = {0xFF, 0xC4, 0x00, 0x15, 0x00, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                 0x03, 0x06};
+  Bytes dhtAc = {0xFF, 0xC4, 0x00, 0x17, 0x10, 0, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                 0x00, 0x02, 0x05, 0x62};
+  Bytes sos = {0xFF, 0xDA, 0x00, 0x08, 1, 1, 0x00, 0x00, 0x3F, 0x00};
+  Bytes scan = {0x9D, 0x58, 0xF9, 0x11, 0x63, 0xE4, 0xBC, 0x58};
+  return Join({{0xFF, 0xD8}, dqt, sof, dhtDc, dhtAc, sos, scan});
+}
+
+struct HostileFile {
+  const char* name;
+  Bytes bytes;
+};
+
+std::string RowName(const testing::TestParamInfo<std::tuple<HostileFile, bool>>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_quiet" : "");
+}
+
+uint64_t MappedBytes() {
+  unsigned long pages = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
+    std::fclose(f);
+  }
+  return uint64_t(pages) * uint64_t(sysconf(_SC_PAGESIZE));
+}
+
+// Child exit codes.
+enum ChildResult { kFinished = 0, kAskedForMemory = 3, kCouldNotCap = 4 };
+
+// Runs in the child: cap, read, report.
+[[noreturn]] void ReadUnderCap(const std::string& path, bool quiet) {
+  rlimit cpu{kCpuSeconds, kCpuSeconds + 1};
+  rlimit memory{MappedBytes() + kHeadroomBytes, MappedBytes() + kHeadroomBytes};
+  if (setrlimit(RLIMIT_CPU, &cpu) != 0 || setrlimit(RLIMIT_AS, &memory) != 0) _exit(kCouldNotCap);
+  RecordingHost host;
+  DIBImage image;
+  if (quiet)
+    image.LoadThumbnail(path, 80, 60);
+  else
+    image.LoadFile(path);
+  bool askedForMemory = std::find(host.messages.begin(), host.messages.end(),
+                                  std::string(kNotEnoughMemory)) != host.messages.end();
+  _exit(askedForMemory ? kAskedForMemory : kFinished);
+}
+
+class HostileHeaderTest : public testing::TestWithParam<std::tuple<HostileFile, bool>> {};
+
+TEST_P(HostileHeaderTest, ReadsWithinAFewMegabytesAndASecond) {
+#ifdef OMBRIX_UNDER_ASAN
+  GTEST_SKIP() << "address-space caps do not work under AddressSanitizer";
+#endif
+  const auto& [file, quiet] = GetParam();
+  bmp_test::TempFolder folder;
+  std::string path = folder.File("hostile.bin");
+  bmp_test::WriteFile(path, file.bytes);
+
+  std::fflush(nullptr);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ReadUnderCap(path, quiet);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+
+  ASSERT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
+      << file.bytes.size() << "-byte file: the reader ran out of CPU time";
+  ASSERT_FALSE(WIFSIGNALED(status)) << "the reader died of signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), kCouldNotCap) << "could not set the resource caps";
+  EXPECT_EQ(WEXITSTATUS(status), kFinished)
+      << "a " << file.bytes.size() << "-byte file made the reader ask for more than "
+      << (kHeadroomBytes >> 20) << " MB (it reported \"" << kNotEnoughMemory << "\")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, HostileHeaderTest,
+    testing::Combine(
+        testing::Values(
+            HostileFile{"bmp_24bit_65535x65535", WindowsBmp(65535, 65535, 24, 0)},
+            HostileFile{"bmp_24bit_4000x3000", WindowsBmp(4000, 3000, 24, 0)},
+            HostileFile{"bmp_8bit_65535x65535", WindowsBmp(65535, 65535, 8, 2)},
+            HostileFile{"bmp_1bit_65535x65535", WindowsBmp(65535, 65535, 1, 2)},
+            HostileFile{"os2_bmp_1bit_65535x65535", Os2Bmp(65535, 65535)},
+            HostileFile{"tga_truecolour_65535x65535", Targa(2, 65535, 65535, 24, false)},
+            HostileFile{"tga_truecolour_4000x3000", Targa(2, 4000, 3000, 24, false)},
+            HostileFile{"tga_mapped_65535x65535", Targa(1, 65535, 65535, 8, false)},
+            HostileFile{"tga_grey_65535x65535", Targa(3, 65535, 65535, 8, false)},
+            HostileFile{"tga_rle_truecolour_65535x65535", Targa(10, 65535, 65535, 24, true)},
+            HostileFile{"tga_rle_grey_65535x65535", Targa(11, 65535, 65535, 8, true)},
+            HostileFile{"gif_65535x65535", Gif(65535, 65535)},
+            HostileFile{"gif_4000x3000", Gif(4000, 3000)},
+            HostileFile{"jpeg_65500x65500", Jpeg(65500, 65500)},
+            HostileFile{"jpeg_4000x3000", Jpeg(4000, 3000)}),
+        testing::Bool()),
+    RowName);
+
+}  // namespace

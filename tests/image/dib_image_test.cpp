@@ -1,0 +1,263 @@
+// The picture object's lifecycle, nested locks and header queries: the empty object, colour
+// counts read from headers, save depths, and size arithmetic that must not overflow.
+#include <gtest/gtest.h>
+
+#include "image/background.h"
+#include "image/dib_image.h"
+#include "picture_fixtures.h"
+#include "support/recording_host.h"
+
+namespace {
+
+TEST(DIBImageEmpty, AnswersAsAbsentTrueColourPicture) {
+  DIBImage image;
+  int width = -1, height = -1;
+  EXPECT_FALSE(image.GetSize(width, height));
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  EXPECT_EQ(image.GetColorCount(), 0);
+  EXPECT_TRUE(image.IsTrueColor());
+  EXPECT_FALSE(image.HasPicture());
+  EXPECT_FALSE(image.Lock());
+  EXPECT_FALSE(image.IsLocked());
+  EXPECT_EQ(image.GetRect(), Rect{});
+  EXPECT_EQ(image.GetRowStride(), 0u);
+  EXPECT_EQ(image.GetSaveBitCount(), 0);
+  EXPECT_EQ(image.GetSaveDibBytes(true), 0u);
+  EXPECT_EQ(image.GetPalette(), nullptr);
+  EXPECT_FALSE(image.CanUndo());
+  EXPECT_FALSE(image.Undo());
+  EXPECT_FALSE(image.Duplicate());
+}
+
+TEST(DIBImageLock, NestsAndOnlyTheOutermostSetsPointers) {
+  DIBImage image;
+  ASSERT_TRUE(image.Create(3, 2, false, nullptr, 16, 0));
+  EXPECT_EQ(image.GetBits(), nullptr);
+  ASSERT_TRUE(image.Lock());
+  uint8_t* block = image.GetBlock();
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(image.GetHeader(), block);
+  EXPECT_EQ(image.GetColorTable(), block + 40);
+  EXPECT_EQ(image.GetBits(), block + 40 + 1024);
+  // Bottom-up rows: the top row is stored last.
+  EXPECT_EQ(image.RowPtr(1), block + 1064);
+  EXPECT_EQ(image.RowPtr(0), block + 1064 + 4);
+
+  ASSERT_TRUE(image.Lock());
+  EXPECT_EQ(image.GetBlock(), block);
+  image.Unlock();
+  EXPECT_TRUE(image.IsLocked());
+  EXPECT_EQ(image.GetBlock(), block);
+  image.Unlock();
+  EXPECT_FALSE(image.IsLocked());
+  EXPECT_EQ(image.GetBlock(), nullptr);
+
+  // The count never goes below 0: a stray Unlock does not eat the next Lock.
+  image.Unlock();
+  ASSERT_TRUE(image.Lock());
+  EXPECT_TRUE(image.IsLocked());
+  image.Lock();
+  image.Lock();
+  image.UnlockAll();
+  EXPECT_FALSE(image.IsLocked());
+  EXPECT_EQ(image.GetBits(), nullptr);
+}
+
+TEST(DIBImageLock, QueriesInsideALockKeepThePointers) {
+  DIBImage image;
+  ASSERT_TRUE(image.Create(5, 5, true, nullptr, 0, 0));
+  ASSERT_TRUE(image.Lock());
+  uint8_t* bits = image.GetBits();
+  EXPECT_EQ(image.Width(), 5);
+  EXPECT_EQ(image.GetColorCount(), 0);
+  EXPECT_EQ(image.GetBits(), bits);
+  EXPECT_TRUE(image.IsLocked());
+  image.Unlock();
+  EXPECT_FALSE(image.IsLocked());
+}
+
+TEST(DIBImageLock, CompactTableMovesTheRowsUp) {
+  DIBImage image;
+  image.Attach(HeaderOnlyBlock(2, 2, 8, 3));
+  image.SetCompactColorTable(true);
+  ASSERT_TRUE(image.Lock());
+  EXPECT_EQ(image.GetBits(), image.GetBlock() + 40 + 3 * 4);
+  image.Unlock();
+}
+
+struct HeaderCountCase {
+  const char* name;
+  int bits;
+  uint32_t clrUsed;
+  int colors;
+};
+
+class ColorCountFromHeader : public testing::TestWithParam<HeaderCountCase> {};
+
+TEST_P(ColorCountFromHeader, FollowsClrUsedOrTheBitDepth) {
+  const HeaderCountCase& c = GetParam();
+  DIBImage image;
+  image.Attach(HeaderOnlyBlock(4, 4, c.bits, c.clrUsed));
+  EXPECT_EQ(image.GetColorCount(), c.colors);
+  EXPECT_EQ(image.IsTrueColor(), c.colors == 0);
+  EXPECT_EQ(image.ColorTableBytes(true), uint32_t(c.colors) * 4);
+  EXPECT_EQ(image.ColorTableBytes(false), uint32_t(c.colors) * 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ColorCountFromHeader,
+    testing::Values(HeaderCountCase{"EightBitsClrUsedZero", 8, 0, 256},
+                    HeaderCountCase{"EightBitsClrUsed17", 8, 17, 17},
+                    HeaderCountCase{"FourBitsClrUsedZero", 4, 0, 16},
+                    HeaderCountCase{"OneBitClrUsedZero", 1, 0, 2},
+                    HeaderCountCase{"TwentyFourBits", 24, 0, 0},
+                    HeaderCountCase{"TwentyFourBitsWithClrUsed", 24, 5, 0},
+                    HeaderCountCase{"ClrUsedPastTheTableIsCut", 8, 5000, 256}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SaveDepthCase {
+  const char* name;
+  bool trueColor;
+  int colors;
+  int saveBits;
+};
+
+class SaveDepth : public testing::TestWithParam<SaveDepthCase> {};
+
+TEST_P(SaveDepth, IsTheSmallestDepthHoldingTheColours) {
+  const SaveDepthCase& c = GetParam();
+  DIBImage image;
+  ASSERT_TRUE(image.Create(10, 3, c.trueColor, nullptr, c.colors, 0));
+  EXPECT_EQ(image.GetSaveBitCount(), c.saveBits);
+  uint32_t stride = ((10 * c.saveBits + 31) / 32) * 4;
+  EXPECT_EQ(image.GetSaveRowStride(), stride);
+  EXPECT_EQ(image.GetSaveImageBytes(), stride * 3u);
+  EXPECT_EQ(image.GetSaveDibBytes(true), 40u + c.colors * 4u + stride * 3u);
+  EXPECT_EQ(image.GetSaveDibBytes(false), 40u + c.colors * 3u + stride * 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SaveDepth,
+    testing::Values(SaveDepthCase{"OneColour", false, 1, 1}, SaveDepthCase{"TwoColours", false, 2, 1},
+                    SaveDepthCase{"ThreeColours", false, 3, 4},
+                    SaveDepthCase{"SixteenColours", false, 16, 4},
+                    SaveDepthCase{"SeventeenColours", false, 17, 8},
+                    SaveDepthCase{"FullPalette", false, 256, 8},
+                    SaveDepthCase{"TrueColour", true, 0, 24}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DIBImageCreate, WritesTheHeaderAsTheWritersExpect) {
+  DIBImage image;
+  ASSERT_TRUE(image.Create(7, 3, false, nullptr, 20, 5));
+  BitmapInfoHeader h = image.Header();
+  EXPECT_EQ(h.biSize, 40u);
+  EXPECT_EQ(h.biWidth, 7);
+  EXPECT_EQ(h.biHeight, 3);
+  EXPECT_EQ(h.biPlanes, 1);
+  EXPECT_EQ(h.biBitCount, 8);
+  EXPECT_EQ(h.biCompression, 0u);
+  EXPECT_EQ(h.biSizeImage, 8u * 3);
+  EXPECT_EQ(h.biClrUsed, 20u);
+  EXPECT_EQ(h.biClrImportant, 20u);
+  EXPECT_EQ(image.GetRowStride(), 8u);
+  EXPECT_EQ(image.GetImageBytes(), 24u);
+  EXPECT_EQ(image.GetBackgroundIndex(), 5);
+  EXPECT_TRUE(image.HasPicture());
+  EXPECT_EQ(image.GetRect(), (Rect{0, 0, 6, 2}));
+
+  // Count 0 asks for the full palette.
+  ASSERT_TRUE(image.Create(2, 2, false, nullptr, 0, 0));
+  EXPECT_EQ(image.GetColorCount(), 256);
+}
+
+TEST(DIBImageCreate, RefusesBadSizesAndCountsLeavingTheObjectEmpty) {
+  struct Bad {
+    int width, height, count;
+  };
+  for (Bad bad : {Bad{0, 5, 16}, Bad{5, 0, 16}, Bad{-1, 5, 16}, Bad{65536, 1, 16},
+                  Bad{1, 65536, 16}, Bad{4, 4, 257}, Bad{4, 4, -1}}) {
+    DIBImage image;
+    ASSERT_TRUE(image.Create(4, 4, false, nullptr, 16, 0));
+    EXPECT_FALSE(image.Create(bad.width, bad.height, false, nullptr, bad.count, 0))
+        << bad.width << " x " << bad.height << ", " << bad.count << " colours";
+    EXPECT_FALSE(image.Lock());
+    EXPECT_EQ(image.GetPalette(), nullptr);
+  }
+}
+
+TEST(DIBImageSizes, LargestSidesDoNotOverflow) {
+  // Only the header is real here: the queries never touch the rows.
+  DIBImage image;
+  image.Attach(HeaderOnlyBlock(65535, 65535, 24, 0));
+  EXPECT_EQ(image.GetRowStride(), 196608u);
+  EXPECT_EQ(image.GetImageBytes(), 196608ull * 65535);
+  EXPECT_EQ(image.GetSaveDibBytes(true), 40 + 196608ull * 65535);
+
+  DIBImage wide;
+  ASSERT_TRUE(wide.Create(65535, 1, true, nullptr, 0, 0));
+  EXPECT_EQ(wide.GetImageBytes(), 196608u);
+}
+
+TEST(DIBImageLifecycle, DetachLeavesItEmptyAndAttachTakesTheBlock) {
+  RecordingHost host;
+  DIBImage image;
+  ASSERT_TRUE(image.Create(4, 2, false, nullptr, 16, 0));
+  SetPixelIndex(image, 1, 0, 9);
+  image.Lock();
+  Block block = image.Detach();
+  EXPECT_FALSE(image.IsLocked());
+  EXPECT_FALSE(image.HasPicture());
+  EXPECT_EQ(image.GetPalette(), nullptr);
+  ASSERT_TRUE(block);
+
+  int changesBefore = host.paletteChanges;
+  DIBImage other;
+  other.Attach(std::move(block));
+  EXPECT_EQ(host.paletteChanges, changesBefore + 1);
+  EXPECT_EQ(other.GetColorCount(), 16);
+  ASSERT_NE(other.GetPalette(), nullptr);
+  EXPECT_EQ(other.GetPalette()->palNumEntries, 16);
+  EXPECT_EQ(PixelIndex(other, 1, 0), 9);
+
+  other.Attach(Block{});
+  EXPECT_FALSE(other.HasPicture());
+}
+
+TEST(DIBImageLifecycle, DuplicateIsAnIndependentCopyMadeUnderTheBusyCursor) {
+  RecordingHost host;
+  DIBImage image;
+  ASSERT_TRUE(image.Create(3, 3, true, nullptr, 0, 0));
+  SetPixelColor(image, 2, 2, 0x123456);
+  Block copy = image.Duplicate();
+  EXPECT_EQ(host.busyCalls, 1);
+  EXPECT_EQ(host.busyDepth, 0);
+  SetPixelColor(image, 2, 2, 0);
+  DIBImage other;
+  other.Attach(std::move(copy));
+  EXPECT_EQ(PixelColor(other, 2, 2), 0x123456u);
+}
+
+TEST(DIBImageFlags, PictureCountsAsAbsentWhileLoadingOrComposed) {
+  DIBImage image;
+  ASSERT_TRUE(image.Create(2, 2, true, nullptr, 0, 0));
+  image.SetIoMode(IoMode::Loading);
+  EXPECT_FALSE(image.HasPicture());
+  image.SetIoMode(IoMode::Saving);
+  EXPECT_TRUE(image.HasPicture());
+  image.SetUnderConstruction(true);
+  EXPECT_FALSE(image.HasPicture());
+}
+
+TEST(DIBImageWorkBuffer, IsOneZeroedRowOfTheRequestedDepth) {
+  DIBImage image;
+  ASSERT_TRUE(image.AllocWorkBuffer(5, true));
+  uint8_t* row = image.GetWorkBuffer();
+  ASSERT_NE(row, nullptr);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(row[i], 0) << i;  // RowStride(5, 24) = 16
+  ASSERT_TRUE(image.AllocWorkBuffer(5, false));
+  image.FreeWorkBuffer();
+  EXPECT_EQ(image.GetWorkBuffer(), nullptr);
+}
+
+}  // namespace
