@@ -33,4 +33,24 @@ endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/shell/main.cpp AND TARGET ombrix_platform_qt)
   add_executable(ombrix ${CMAKE_SOURCE_DIR}/shell/main.cpp)
   target_link_libraries(ombrix PRIVATE ombrix_platform_qt)
+
+  # The help book beside the program: ombrix.hlp/ with one page per help context.
+  file(GLOB OMBRIX_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*.html)
+  add_custom_target(ombrix_help ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:ombrix>/ombrix.hlp
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OMBRIX_HELP_PAGES} $<TARGET_FILE_DIR:ombrix>/ombrix.hlp
+    SOURCES ${OMBRIX_HELP_PAGES})
+  add_dependencies(ombrix ombrix_help)
+endif()
+
+# `cmake --install`: the program with its help book beside it, and the desktop entry and icon
+# that make it the viewer for its picture types.
+if(TARGET ombrix)
+  include(GNUInstallDirs)
+  install(TARGETS ombrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${OMBRIX_HELP_PAGES} DESTINATION ${CMAKE_INSTALL_BINDIR}/ombrix.hlp)
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/ombrix.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/ombrix.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()

@@ -33,7 +33,9 @@ class BmpWriter {
   bool WriteHeaders();
   bool WriteColorTable();
   bool WritePackedRows();
-  bool Put(const void* bytes, uint64_t count) { return image_.Output().Write(bytes, size_t(count)); }
+  bool Put(const void* bytes, uint64_t count) {
+    return image_.Output().Write(bytes, size_t(count));
+  }
   bool Fail();
 
   DIBImage& image_;

@@ -13,8 +13,10 @@
 //              nothing, asks nothing, reports no progress; after a good decode calls FitInside.
 // headerReader: optional; reads the picture size from the file named in the image through the
 //              codec (JPEG) for ReadFileInfo. Null: the detection sniffer's size is used.
-// abortLoad/abortSave: run by AbortIo when the user cancels; GIF, JPEG and Targa end with a
-//              CodecAbort thrown to their entry point, which then returns false.
+// abortLoad/abortSave: run by AbortIo when the user cancels; GIF and Targa end with a
+//              CodecAbort thrown to their entry point, which then returns false. JPEG only marks
+//              the run as cancelled: unwinding through the library's C frames is not allowed,
+//              so the bridge stops at the library's next callback.
 #pragma once
 
 #include <cstdio>

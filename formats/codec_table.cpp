@@ -6,7 +6,6 @@ namespace {
 
 const CodecEntry* const kCodecRows[] = {
     &kBmpCodec,
-    // The other formats' rows join as their codecs are built (one line each):
     &kGifCodec,
     &kJpegCodec,
     &kTargaCodec,

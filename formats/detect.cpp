@@ -16,7 +16,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-File OpenByName(const DIBImage& image) { return File(std::fopen(image.GetFileName().c_str(), "rb")); }
+File OpenByName(const DIBImage& image) {
+  return File(std::fopen(image.GetFileName().c_str(), "rb"));
+}
 
 bool ReadExactly(FILE* file, void* buffer, size_t bytes) {
   return std::fread(buffer, 1, bytes, file) == bytes;

@@ -7,6 +7,7 @@
 #include "base/ui_host.h"
 #include "colour/quantizer.h"
 #include "formats/byte_order.h"
+#include "formats/bytes_left.h"
 #include "formats/codec.h"
 #include "formats/gif_codec.h"
 #include "formats/gif_tables.h"
@@ -27,6 +28,17 @@ int PictureRow(int i, int height, bool interlaced) {
   if (i < pass2) return 8 * (i - pass1) + 4;
   if (i < pass3) return 4 * (i - pass2) + 2;
   return 2 * (i - pass3) + 1;
+}
+
+// The most pixels `bytes` bytes of LZW data can decode to: every code takes at least
+// minCodeSize + 1 bits; the n-th code after a clear stands for at most n bytes (each string
+// added is one byte longer than a string already decoded), and none for more than the 4096
+// entries of the string table.
+uint64_t MostLzwPixels(uint64_t bytes, int minCodeSize) {
+  constexpr uint64_t kLongest = LzwDecodeTables::kCodes;
+  uint64_t codes = bytes * 8 / uint64_t(minCodeSize + 1);
+  if (codes <= kLongest) return codes * (codes + 1) / 2;
+  return kLongest * (kLongest + 1) / 2 + (codes - kLongest) * kLongest;
 }
 
 // The working state of one read. Fatal errors and refused warnings end in Abort(), which
@@ -53,6 +65,7 @@ class GifReadContext : public LzwInput {
   void SkipSubBlocks();
   void ReadColorTable(uint8_t flags);
   void ReadImageDescriptor();
+  bool FileCanHoldPicture(int minCodeSize);
   void CreatePicture();
   void DecodeRows(int minCodeSize);
   void StepRow(int i);
@@ -183,6 +196,14 @@ void GifReadContext::ReadImageDescriptor() {
   interlaced_ = (flags & 0x40) != 0;
 }
 
+// Checked before the picture is allocated; a stream of unknown length (not a plain file) is
+// trusted.
+bool GifReadContext::FileCanHoldPicture(int minCodeSize) {
+  int64_t left = BytesLeft(stream_);
+  if (left < 0) return true;
+  return uint64_t(width_) * uint64_t(height_) <= MostLzwPixels(uint64_t(left), minCodeSize);
+}
+
 // A palette picture with the file's colours, or with the 16 fixed colours when the
 // quantizing options ask for them on reading.
 void GifReadContext::CreatePicture() {
@@ -245,6 +266,9 @@ void GifReadContext::Run() {
     std::snprintf(text, sizeof text, "Bogus codesize %d", minCodeSize);
     Fatal(text);
   }
+  // A header that promises more pixels than the rest of the file could hold would only make a
+  // huge picture of zeros.
+  if (!FileCanHoldPicture(minCodeSize)) Fatal("Premature EOF in GIF file");
   CreatePicture();
   DecodeRows(minCodeSize);
   if (!quiet_) ProgressEnd();

@@ -6,9 +6,12 @@
 // settings have nothing to steer here.
 #include "formats/jpeg_bridge.h"
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 #include <csetjmp>
+
+#include "formats/bytes_left.h"
 
 namespace {
 
@@ -155,12 +158,30 @@ void StoreRows(jpeg_decompress_struct& cinfo, const JpegOutput& output, uint8_t*
   }
 }
 
+// Huffman coding spends at least one bit on every block of every component: its DC difference
+// in a progressive file's first scan, and in a sequential scan also an AC code (the end of block
+// at least). A file shorter than that is surely cut short, and its picture would be mostly the
+// library's filling: it is refused with the library's own text for a cut file, before the
+// library or the picture allocates anything of the picture's size. Arithmetic coding can spend
+// far less than a bit on a block, so it is not judged.
+bool SurelyCutShort(const jpeg_decompress_struct& cinfo, int64_t fileBytes) {
+  if (fileBytes < 0 || cinfo.arith_code) return false;
+  uint64_t bitsPerBlock = !cinfo.progressive_mode && cinfo.Se == DCTSIZE2 - 1 ? 2 : 1;
+  uint64_t blocks = 0;
+  for (int c = 0; c < cinfo.num_components; ++c)
+    blocks += uint64_t(cinfo.comp_info[c].width_in_blocks) *
+              uint64_t(cinfo.comp_info[c].height_in_blocks);
+  return uint64_t(fileBytes) * 8 < blocks * bitsPerBlock;
+}
+
 // The recovery point of a decode. Holds nothing to destroy.
 bool RunDecode(DecodeJob& job, FILE* stream, JpegDecodeParams& params, JpegDecodeSink& sink) {
+  int64_t fileBytes = BytesLeft(stream);
   if (setjmp(job.error.recovery)) return false;
   jpeg_create_decompress(&job.cinfo);
   jpeg_stdio_src(&job.cinfo, stream);
   jpeg_read_header(&job.cinfo, TRUE);
+  if (SurelyCutShort(job.cinfo, fileBytes)) ERREXIT(&job.cinfo, JWRN_JPEG_EOF);
   sink.HeaderRead(int(job.cinfo.image_width), int(job.cinfo.image_height), params);
   if (params.reportProgress) {
     job.progress.pub.progress_monitor = ProgressMonitor;

@@ -7,6 +7,12 @@
 TgaPixelSource::TgaPixelSource(FILE* stream, int pixelBytes, bool runLength)
     : stream_(stream), pixelBytes_(pixelBytes), runLength_(runLength) {}
 
+uint64_t TgaPixelSource::MostPixels(uint64_t bytes, int pixelBytes, bool runLength) {
+  uint64_t size = uint64_t(pixelBytes);
+  if (runLength) return (bytes / (1 + size) + 1) * kPixelsPerPacket;
+  return (bytes * kPlainShare + size - 1) / size;
+}
+
 bool TgaPixelSource::ReadPixels(uint8_t* out, int count) {
   if (runLength_) return ReadRunLength(out, count);
   size_t bytes = size_t(count) * size_t(pixelBytes_);

@@ -10,6 +10,12 @@ class TgaPixelSource {
   // `pixelBytes` is 1..4.
   TgaPixelSource(FILE* stream, int pixelBytes, bool runLength);
 
+  // The most pixels `bytes` bytes of pixel data can stand for, so a header that asks for more
+  // is refused before its picture is made. Run-length: 128 pixels per packet of 1 + pixelBytes
+  // bytes, and one more packet whose pixel is cut off. Plain: pixels past the end read as 255,
+  // so a plain file is held to a share of its pixel bytes instead (see kPlainShare).
+  static uint64_t MostPixels(uint64_t bytes, int pixelBytes, bool runLength);
+
   // Reads `count` pixels of pixelBytes bytes each into `out`. Pixel bytes past the end of the
   // file read as 255. False when the file ends where a packet header is due (nothing more is
   // read then; the pixels before it are in `out`).
@@ -18,6 +24,12 @@ class TgaPixelSource {
  private:
   void ReadPixel(uint8_t* pixel);
   bool ReadRunLength(uint8_t* out, int count);
+
+  // A plain file must hold at least 1 / kPlainShare of its pixel bytes: less is mostly filling,
+  // not a picture cut short. Half-copied or half-downloaded files load as before, and a header
+  // can make the reader allocate no more than about this many times the file's size.
+  static constexpr uint64_t kPlainShare = 8;
+  static constexpr uint64_t kPixelsPerPacket = 128;
 
   FILE* stream_;
   int pixelBytes_;

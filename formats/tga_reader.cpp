@@ -8,6 +8,7 @@
 #include "base/ui_host.h"
 #include "colour/quantizer.h"
 #include "formats/byte_order.h"
+#include "formats/bytes_left.h"
 #include "formats/codec.h"
 #include "formats/progress.h"
 #include "formats/tga_codec.h"
@@ -107,6 +108,7 @@ class TgaReadContext {
   [[noreturn]] void Fatal(const char* text);
   void SkipId(int bytes);
   void ReadColorMap(const TgaFields& f);
+  bool FileCanHoldPicture(const TgaFields& f);
   void ChoosePicture(const TgaFields& f);
   void ReadRows(TgaPixelSource& source, int pass);
   void BuildRow(TgaPixelSource& source, uint8_t* destination);
@@ -167,6 +169,15 @@ void TgaReadContext::ReadColorMap(const TgaFields& f) {
     fileMap_[4 * i + 3] = 0;
   }
   mapLength_ = f.mapLength;
+}
+
+// Checked before anything the size of the picture is allocated; a stream of unknown length
+// (not a plain file) is trusted.
+bool TgaReadContext::FileCanHoldPicture(const TgaFields& f) {
+  int64_t left = BytesLeft(stream_);
+  if (left < 0) return true;
+  uint64_t pixels = uint64_t(f.width) * uint64_t(f.height);
+  return pixels <= TgaPixelSource::MostPixels(uint64_t(left), f.PixelBytes(), f.RunLength());
 }
 
 void TgaReadContext::ChoosePicture(const TgaFields& f) {
@@ -259,6 +270,7 @@ void TgaReadContext::Run() {
   builder_ = ChooseRowBuilder(f);
   SkipId(f.idLength);
   ReadColorMap(f);
+  if (!FileCanHoldPicture(f)) Fatal("Premature EOF in Targa file");
   fileRow_.reset(new (std::nothrow) uint8_t[size_t(width_) * 4 + 4]);
   if (!fileRow_) Fatal("Not enough memory !");
   ChoosePicture(f);

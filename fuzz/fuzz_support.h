@@ -13,14 +13,19 @@
 #include "base/ui_host.h"
 #include "settings/settings.h"
 
-// Shows nothing, never cancels, says yes to every question.
+// Shows nothing and never cancels. Questions get the answer that goes on reading (OK to
+// "continue ?", No to "Abort ...?"), or with `stopping` the one that ends the read.
 class SilentHost : public UiHost {
  public:
   SilentHost() { SetHost(this); }
   ~SilentHost() override { SetHost(nullptr); }
   bool PumpPendingMessages() override { return true; }
-  bool AskOkCancel(const std::string&) override { return true; }
-  bool AskYesNo(const std::string&) override { return true; }
+  bool AskOkCancel(const std::string&) override { return !stopping; }
+  bool AskYesNo(const std::string& text) override {
+    bool goOn = text.find("Abort") == std::string::npos;
+    return stopping ? !goOn : goOn;
+  }
+  bool stopping = false;
 };
 
 // A file holding the current input; /dev/shm keeps it off the disk. One per process and tag.
@@ -50,10 +55,11 @@ class ScratchFile {
 // Inputs beyond this are not interesting: every header and packet fits well inside it.
 constexpr size_t kMaxFuzzInput = 1 << 20;
 
-// Two settings bits taken from the input length, so the same bytes also run with quantize-on-read
-// and the system palette: the reader paths that feed the quantizer.
-inline void ApplySettingsVariant(size_t size) {
+// Three bits taken from the input length, so the same bytes also run with quantize-on-read, with
+// the system palette (the reader paths that feed the quantizer) and with questions answered "stop".
+inline void ApplyVariant(size_t size, SilentHost& host) {
   Settings& settings = TheSettings();
   settings.needQuantizeRead = int(size & 1);
   settings.useSysPalette = int((size >> 1) & 1);
+  host.stopping = ((size >> 2) & 1) != 0;
 }

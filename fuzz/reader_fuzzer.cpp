@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ScratchFile file("reader");
   constexpr FormatCode code = FormatCode::OMBRIX_FUZZ_FORMAT;
   if (size > kMaxFuzzInput || !file.Write(data, size)) return 0;
-  ApplySettingsVariant(size);
+  ApplyVariant(size, host);
   ReadNormally(code, file.Path());
   ReadQuietly(code, file.Path());
   return 0;

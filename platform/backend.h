@@ -73,8 +73,12 @@ struct WindowRecord {
 
 // The record behind a handle; null for null, stale or foreign handles.
 WindowRecord* FindWindowRecord(HWND hwnd);
-// Every live window in creation order.
+// Every live window in creation order. The pointers go stale when windows are destroyed:
+// to destroy windows while walking, walk AllWindowHandles() instead.
 std::vector<WindowRecord*> AllWindowRecords();
+std::vector<HWND> AllWindowHandles();
+// Destroys every top-level window (a backend going away).
+void DestroyAllWindows();
 // The top-level window holding `hwnd` (itself for a top-level window).
 HWND TopLevelOf(HWND hwnd);
 
@@ -118,6 +122,9 @@ class Backend {
   virtual std::unique_ptr<DrawingContext> CreateWindowDC(HWND hwnd) = 0;
   // A drawing context that only measures (fonts and metrics of the screen).
   virtual std::unique_ptr<DrawingContext> CreateMeasuringDC() = 0;
+  // Moves the pixels of the window's surface by (dx, dy); what moves in from outside is left
+  // as it was (ScrollWindow invalidates it).
+  virtual void ScrollSurface(HWND hwnd, int dx, int dy) = 0;
   // Drawing ended on this window's surface: show it.
   virtual void SurfaceDrawn(HWND hwnd) {}
   virtual void DialogBuilt(HWND dialog) {}

@@ -56,7 +56,7 @@ void PaintCaption(HWND hwnd, WindowRecord& w, UINT flags) {
   dc->SetBkColor(back);
   dc->SetTextColor(GetSysColor(w.enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
   dc->SetBkOpaque(false);
-  dc->DrawText(w.text, r, flags);
+  if (!w.text.empty()) dc->DrawText(w.text, r, flags);
   EndPaint(hwnd, ps);
 }
 

@@ -67,6 +67,25 @@ bool ValidateRect(HWND hwnd, const RECT* rect) {
   return true;
 }
 
+bool ScrollWindow(HWND hwnd, int dx, int dy) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  if (!w) return false;
+  RECT client = ClientRectOf(*w);
+  TheBackend().ScrollSurface(hwnd, dx, dy);
+  // A pending repaint moves with the pixels.
+  if (w->invalid) {
+    RECT& r = w->invalidRect;
+    r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+  }
+  RECT uncoveredColumns = dx > 0 ? RECT{0, 0, dx, client.bottom}
+                                 : RECT{client.right + dx, 0, client.right, client.bottom};
+  RECT uncoveredRows = dy > 0 ? RECT{0, 0, client.right, dy}
+                              : RECT{0, client.bottom + dy, client.right, client.bottom};
+  if (dx != 0) InvalidateRect(hwnd, &uncoveredColumns, true);
+  if (dy != 0) InvalidateRect(hwnd, &uncoveredRows, true);
+  return true;
+}
+
 bool UpdateWindow(HWND hwnd) {
   PaintIfInvalid(hwnd);
   return IsWindow(hwnd);

@@ -109,6 +109,9 @@ void EndPaint(HWND hwnd, const PAINTSTRUCT& paint);
 HDC GetDC(HWND hwnd);
 void ReleaseDC(HWND hwnd, HDC dc);
 
+// Moves the client area's pixels by (dx, dy) and invalidates the strips that were uncovered.
+bool ScrollWindow(HWND hwnd, int dx, int dy);
+
 // Window scroll bars (SB_HORZ, SB_VERT) and scroll bar controls (SB_CTL on the control).
 int SetScrollPos(HWND hwnd, int bar, int pos, bool redraw);
 int GetScrollPos(HWND hwnd, int bar);

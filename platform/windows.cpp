@@ -60,6 +60,19 @@ std::vector<WindowRecord*> AllWindowRecords() {
   return all;
 }
 
+std::vector<HWND> AllWindowHandles() {
+  std::vector<HWND> all;
+  for (auto& [n, w] : State().windows) all.push_back(w->Handle());
+  return all;
+}
+
+void DestroyAllWindows() {
+  for (HWND hwnd : AllWindowHandles()) {
+    WindowRecord* w = FindWindowRecord(hwnd);
+    if (w && !w->child) DestroyWindow(hwnd);
+  }
+}
+
 HWND TopLevelOf(HWND hwnd) {
   WindowRecord* w = FindWindowRecord(hwnd);
   while (w && w->child) w = FindWindowRecord(w->parent);
@@ -155,8 +168,9 @@ bool DestroyWindow(HWND hwnd) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w) return false;
   // Children first, then owned top-level windows, as the platform does.
-  for (WindowRecord* other : AllWindowRecords()) {
-    if (other->parent == hwnd && FindWindowRecord(other->Handle())) DestroyWindow(other->Handle());
+  for (HWND other : AllWindowHandles()) {
+    WindowRecord* o = FindWindowRecord(other);
+    if (o && o->parent == hwnd) DestroyWindow(other);
   }
   if (!FindWindowRecord(hwnd)) return true;
   SendMessage(hwnd, WM_DESTROY, 0, 0);
@@ -443,8 +457,15 @@ void ShowScrollBar(HWND hwnd, int bar, bool show) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w) return;
   SIZE before = ClientSize(*w);
-  if (bar == SB_HORZ || bar == SB_BOTH) w->hscroll.shown = show;
-  if (bar == SB_VERT || bar == SB_BOTH) w->vscroll.shown = show;
+  // Showing a bar gives the window one, as the platform does for windows created without.
+  if (bar == SB_HORZ || bar == SB_BOTH) {
+    w->hscroll.shown = show;
+    if (show) w->style |= WS_HSCROLL;
+  }
+  if (bar == SB_VERT || bar == SB_BOTH) {
+    w->vscroll.shown = show;
+    if (show) w->style |= WS_VSCROLL;
+  }
   if (bar == SB_CTL) {
     ShowWindow(hwnd, show ? SW_SHOWNA : SW_HIDE);
     return;

@@ -1,4 +1,5 @@
-// The menu bar of the main window (resource 1) and its accelerator table OmbrixMainAccel.
+// The menu bar of the main window (resource 1), the progress menus and the accelerator table
+// OmbrixMainAccel.
 #include "resources/resource_tables.h"
 
 namespace {
@@ -49,6 +50,12 @@ const std::vector<MenuTemplate>& ProgramMenus() {
            Popup("&Help", {Item("&Contents", 127), Separator(), Item("&About Ombrix 1.6", 128),
                            Separator(), Item("&Diagnosis", 129), Item("Device &Caps", 130)}),
        }},
+      // The progress menus: one item on the bar, which asks to cancel the running operation.
+      {2, {Item("&Loading (click here to cancel)...", 600)}},
+      {3, {Item("&Saving (click here to cancel)...", 600)}},
+      {4, {Item("&Pausing (click here to cancel)...", 600)}},
+      {5, {Item("&Compressing (click here to cancel)...", 600)}},
+      {6, {Item("&Printing (click here to cancel)...", 600)}},
   };
   return menus;
 }

@@ -20,7 +20,9 @@ const Item* FindIn(const std::vector<Item>& items, const Key& key, Pick pick) {
 
 }  // namespace
 
-std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() { return {&ShellDialogs()}; }
+std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
+  return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs()};
+}
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }
 

@@ -14,5 +14,7 @@ const std::vector<IconImage>& ProgramIcons();
 
 // Dialog tables by subsystem.
 const std::vector<DialogTemplate>& ShellDialogs();
+const std::vector<DialogTemplate>& ColourDepthDialogs();
+const std::vector<DialogTemplate>& JpegOptionsDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

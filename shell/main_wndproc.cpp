@@ -1,40 +1,55 @@
-// MAINWNDPROC: the window messages and the commands handled so far. Commands arrive as
-// WM_COMMAND or as WM_USER with the number in wParam and are handled alike.
+// MAINWNDPROC: the main window's messages. Commands arrive as WM_COMMAND or as WM_USER with the
+// number in wParam and are dispatched alike; mouse and scroll input goes to the view.
+#include <string>
+
+#include "batch/file_command.h"
 #include "platform/graphics.h"
-#include "shell/about_dialog.h"
-#include "shell/help_file.h"
+#include "settings/settings.h"
+#include "shell/fit_window.h"
+#include "shell/long_operations.h"
+#include "shell/main_commands.h"
 #include "shell/main_window.h"
+#include "shell/picture_paint.h"
+#include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
+#include "shell/view_scroller.h"
 
 namespace {
 
-void Command(HWND hwnd, int command) {
-  switch (command) {
-    case 127:
-    case 998:
-      ShowHelpContents();
-      break;
-    case 128:
-      ShowAboutDialog();
-      break;
-    case 158:
-      ShutDown();
-      break;
-    default:
-      break;
-  }
-}
+constexpr UINT kSelectionTimer = 2;
+constexpr UINT kPauseTimer = 3;
+constexpr int kToolbarFollows = 802;
+constexpr int kDropToSlideshow = 111;
+
+bool OverClient(LPARAM lParam) { return LOWORD(uintptr_t(lParam)) == HTCLIENT; }
 
 void Paint(HWND hwnd) {
+  ShellState& s = TheShellState();
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, ps);
-  RECT client;
-  GetClientRect(hwnd, client);
-  dc->FillRect(client, RGB(255, 255, 255));
+  if (!s.fullScreenActive && !s.fitInProgress) PaintPicture(dc, ps.rcPaint);
   EndPaint(hwnd, ps);
 }
 
-bool OverClient(LPARAM lParam) { return LOWORD(uintptr_t(lParam)) == HTCLIENT; }
+void Size(WPARAM kind) {
+  if (kind == SIZE_MINIMIZED || TheShellState().startingUp) return;
+  NoteMaximized(kind == SIZE_MAXIMIZED);
+  FitWindowToPicture();
+}
+
+// One dropped file with the slideshow destination opens like File Open; lists of files and
+// the other destinations are the batch driver's.
+void DropFiles(HDROP drop) {
+  if (TheSettings().dropTo == kDropToSlideshow && DragQueryFileCount(drop) == 1 && SaveIfChanged()) {
+    OpenFileByName(DragQueryFile(drop, 0));
+  }
+  DragFinish(drop);
+}
+
+LRESULT PaletteMessage(HWND hwnd, WPARAM wParam) {
+  if (HWND(wParam) == hwnd) return 1;
+  return RealizePicturePalette(hwnd);
+}
 
 }  // namespace
 
@@ -47,14 +62,30 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
-    case WM_CLOSE:
-      ShutDown();
+    case WM_MOVE:
+      if (!s.startingUp) RunHook(TheShellHooks().showToolbar);
+      break;
+    case WM_SIZE:
+      Size(wParam);
       return 0;
+    case WM_ACTIVATE:
+      if (!s.startingUp && !IsIconic(hwnd) && !s.quitPending) {
+        PostMessage(hwnd, WM_USER, kToolbarFollows, LOWORD(wParam) != WA_INACTIVE ? 1 : 0);
+      }
+      break;
     case WM_PAINT:
       Paint(hwnd);
       return 0;
+    case WM_CLOSE:
+      if (QueryExit() == 1) ShutDown();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return QueryExit();
     case WM_ERASEBKGND:
       return 0;  // painting covers the whole client area
+    case WM_SYSCOLORCHANGE:
+      RealizePicturePalette(nullptr);
+      return 0;
     case WM_SETCURSOR:
       if (!OverClient(lParam)) break;
       SetCursor(s.busyCursorShown ? LoadSystemCursor(IDC_WAIT)
@@ -63,10 +94,33 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_MOUSEACTIVATE:
       return OverClient(lParam) ? MA_ACTIVATEANDEAT : MA_ACTIVATE;
+    case WM_TIMER:
+      if (wParam == kPauseTimer) s.pausing = 0;  // the slideshow delay ended
+      return 0;
+    case WM_HSCROLL:
+      HandleHScroll(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_VSCROLL:
+      HandleVScroll(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      // A click on the picture during a job asks to cancel it.
+      if (s.longOpActive && !s.captureArmed) PostMessage(hwnd, WM_USER, kCancelCommand, 0);
+      return 0;
+    case WM_RBUTTONDOWN:
+      if (s.longOpActive) s.pausing = 0;  // show the next picture now
+      return 0;
+    case WM_DROPFILES:
+      if (!s.longOpActive) DropFiles(HDROP(wParam));
+      return 0;
+    case WM_QUERYNEWPALETTE:
+      return RealizePicturePalette(hwnd);
+    case WM_PALETTEISCHANGING:
+    case WM_PALETTECHANGED:
+      return PaletteMessage(hwnd, wParam);
     case WM_COMMAND:
     case WM_USER:
-      Command(hwnd, LOWORD(wParam));
-      return 0;
+      return DispatchCommand(hwnd, LOWORD(wParam), lParam);
     default:
       break;
   }

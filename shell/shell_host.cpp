@@ -2,9 +2,11 @@
 #include "shell/shell_host.h"
 
 #include "platform/graphics.h"
+#include "platform/window.h"
 #include "shell/message_loop.h"
 #include "shell/messages.h"
 #include "shell/shell_hooks.h"
+#include "shell/shell_state.h"
 
 void ShellHost::BeginBusy() { ::BeginBusy(); }
 void ShellHost::EndBusy() { ::EndBusy(); }
@@ -12,6 +14,9 @@ void ShellHost::LockUi() { ::LockUi(); }
 void ShellHost::UnlockUi() { ::UnlockUi(); }
 void ShellHost::ShowProgress(int percent) { RunHook(TheShellHooks().showProgress, percent); }
 void ShellHost::RestoreCaption() { RunHook(TheShellHooks().restoreCaption); }
+void ShellHost::ShowCaption(const std::string& text) {
+  SetWindowText(TheShellState().mainWindow, text);
+}
 bool ShellHost::PumpPendingMessages() { return ::PumpPendingMessages() != 0; }
 void ShellHost::Warn(const std::string& text) { WarnMessage("%s", text.c_str()); }
 void ShellHost::Inform(const std::string& text) { InfoMessage("%s", text.c_str()); }

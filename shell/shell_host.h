@@ -12,6 +12,7 @@ class ShellHost : public UiHost {
   void UnlockUi() override;
   void ShowProgress(int percent) override;
   void RestoreCaption() override;
+  void ShowCaption(const std::string& text) override;
   bool PumpPendingMessages() override;
   void Warn(const std::string& text) override;
   void Inform(const std::string& text) override;

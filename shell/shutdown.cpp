@@ -1,7 +1,9 @@
-// ShutDown: close help, stop, write the settings every exit saves, destroy the main window
-// (whose WM_DESTROY ends the message loop).
+// ShutDown: close help, stop, release the shared tables, write the settings every exit saves,
+// destroy the main window (whose WM_DESTROY ends the message loop).
+#include "formats/gif_tables.h"
 #include "settings/settings.h"
 #include "shell/help_file.h"
+#include "shell/long_operations.h"
 #include "shell/main_window.h"
 #include "shell/message_loop.h"
 #include "shell/shell_state.h"
@@ -12,6 +14,8 @@ void ShutDown() {
   s.shutDownDone = 1;
   CloseHelpAtExit();
   StopProgram();
+  FreeGifTables();
+  RestoreMainMenu();
   SaveExitSettings();
   DestroyWindow(s.mainWindow);
 }

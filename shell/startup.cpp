@@ -6,16 +6,25 @@
 
 #include <vector>
 
+#include "colour/quantizer.h"
+#include "formats/gif_tables.h"
+#include "image/background.h"
+#include "image/dib_image.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "shell/advise_quantizing.h"
+#include "shell/fit_window.h"
 #include "shell/help_file.h"
+#include "shell/main_picture.h"
 #include "shell/main_window.h"
 #include "shell/message_loop.h"
 #include "shell/messages.h"
 #include "shell/shell_host.h"
 #include "shell/shell_state.h"
+#include "shell/view_scroller.h"
+#include "shell/viewer_hooks.h"
+#include "shell/viewer_state.h"
 
 namespace {
 
@@ -59,8 +68,12 @@ bool StartUp(const StartArguments& arguments) {
   s.busyCursorShown = 0;
   s.helpUsed = 0;
   s.startFolder = CurrentFolder();
+  if (!TheQuantizer().InitQuantizer() || !InitGifTables()) {
+    WarnMessageFor(nullptr, "Not enough memory !");
+    return false;
+  }
 
-  s.mainWindow = CreateWindow(kMainWindowClass, kProgramTitle, WS_OVERLAPPEDWINDOW, 10, 10, 300,
+  s.mainWindow = CreateWindow(kMainWindowClass, kProgramTitle, WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, 10, 10, 300,
                               300, nullptr, 0);
   if (!s.mainWindow) {
     WarnMessageFor(nullptr, "Cannot create main window");
@@ -68,9 +81,16 @@ bool StartUp(const StartArguments& arguments) {
   }
   ClassifyScreen();
   LoadAllSettings();
+  MainPicture().EnableUndo(TheSettings().enableUndo == 1);
+  AreaCopy().EnableUndo(false);
   s.helpFilePath = BuildHelpFilePath(arguments.executablePath);
+  ShowBars(TheSettings().showSBars != 0);
+  MainPicture().SetBackgroundColor(ProgramBackgroundColor());
+  InstallViewerHooks();
   DragAcceptFiles(s.mainWindow, true);
   s.startingUp = 0;
+  FitWindowToPicture();
+  SetCurrentFileName(kUntitled);
 
   ShowWindow(s.mainWindow, arguments.showCommand);
   UpdateWindow(s.mainWindow);

@@ -103,6 +103,7 @@ class HeadlessPlatform : public Backend {
   void WindowChanged(HWND hwnd, WindowChange what) override {}
   std::unique_ptr<DrawingContext> CreateWindowDC(HWND hwnd) override;
   std::unique_ptr<DrawingContext> CreateMeasuringDC() override;
+  void ScrollSurface(HWND hwnd, int dx, int dy) override;
   void ModalBegin(HWND dialog) override;
   void ModalEnd(HWND dialog) override;
   ScreenInfo Screen() override { return screen; }

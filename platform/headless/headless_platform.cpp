@@ -48,9 +48,7 @@ std::string OpenedDialog::DrawnText(int id) const {
 HeadlessPlatform::HeadlessPlatform() { InstallBackend(this); }
 
 HeadlessPlatform::~HeadlessPlatform() {
-  for (WindowRecord* w : AllWindowRecords()) {
-    if (!w->child && IsWindow(w->Handle())) DestroyWindow(w->Handle());
-  }
+  DestroyAllWindows();
   InstallBackend(nullptr);
 }
 
@@ -84,6 +82,22 @@ std::unique_ptr<DrawingContext> HeadlessPlatform::CreateWindowDC(HWND hwnd) {
 std::unique_ptr<DrawingContext> HeadlessPlatform::CreateMeasuringDC() {
   scratch_.Resize(1, 1);
   return std::make_unique<SoftDC>(scratch_);
+}
+
+void HeadlessPlatform::ScrollSurface(HWND hwnd, int dx, int dy) {
+  auto it = surfaces_.find(HandleNumber(hwnd));
+  if (it == surfaces_.end()) return;
+  SoftSurface& s = it->second;
+  std::vector<COLORREF> moved = s.pixels;
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) {
+      int fromX = x - dx, fromY = y - dy;
+      if (fromX >= 0 && fromY >= 0 && fromX < s.width && fromY < s.height) {
+        moved[size_t(y) * size_t(s.width) + size_t(x)] = s.At(fromX, fromY);
+      }
+    }
+  }
+  s.pixels = std::move(moved);
 }
 
 TextMask HeadlessPlatform::RenderTextMask(const LOGFONT* font, const std::string& text) {

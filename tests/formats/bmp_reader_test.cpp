@@ -178,7 +178,8 @@ TEST_F(BmpRead_, PixelsAreReadFromTheStatedOffset) {
 TEST_F(BmpRead_, Os2HeaderWithThreeByteColours) {
   DIBImage image;
   ASSERT_TRUE(Load(BuildBmp({.os2 = true, .width = 2, .height = 2, .bits = 1,
-                             .palette = {0x0000FF, 0x00FF00}, .pixels = {0x40, 0, 0, 0, 0x80, 0, 0, 0}}),
+                             .palette = {0x0000FF, 0x00FF00},
+                             .pixels = {0x40, 0, 0, 0, 0x80, 0, 0, 0}}),
                    image));
   EXPECT_EQ(image.GetFormatCode(), FormatCode::Os2Bmp);
   EXPECT_EQ(image.GetColorCount(), 2);
@@ -212,6 +213,18 @@ TEST_F(BmpRead_, ColoursUsedBeyondTheDepthAreClipped) {
                    one));
   EXPECT_EQ(one.GetColorCount(), 2);
   EXPECT_EQ(one.ColorAt(1), (RgbQuad{255, 255, 255, 0}));
+}
+
+TEST_F(BmpRead_, WidestPictureLoads) {
+  std::vector<uint8_t> row(8192, 0);
+  row[8191] = 0x02;  // pixel 65534, the last one
+  DIBImage image;
+  ASSERT_TRUE(Load(BuildBmp({.width = 65535, .height = 1, .bits = 1, .palette = {0, 0xFFFFFF},
+                             .pixels = row}),
+                   image));
+  EXPECT_EQ(image.Width(), 65535);
+  EXPECT_EQ(Index(image, 65534, 0), 1);
+  EXPECT_EQ(Index(image, 65533, 0), 0);
 }
 
 TEST_F(BmpRead_, TrueColourDropsAnUnusedColourTable) {
@@ -252,10 +265,10 @@ TEST_P(BmpTopDown, ReadsLikeItsBottomUpTwin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Depths, BmpTopDown,
-    ::testing::Values(TopDownCase{"OneBit", 1, {0x80, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0x80, 0, 0, 0}},
-                      TopDownCase{"EightBit", 8, {1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0}},
-                      TopDownCase{"TrueColour", 24, {1, 2, 3, 0, 4, 5, 6, 0},
-                                  {4, 5, 6, 0, 1, 2, 3, 0}}),
+    ::testing::Values(
+        TopDownCase{"OneBit", 1, {0x80, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0x80, 0, 0, 0}},
+        TopDownCase{"EightBit", 8, {1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0}},
+        TopDownCase{"TrueColour", 24, {1, 2, 3, 0, 4, 5, 6, 0}, {4, 5, 6, 0, 1, 2, 3, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Palettes wanted while reading ----

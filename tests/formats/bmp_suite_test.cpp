@@ -3,6 +3,8 @@
 // messages; the bad files are refused or read without harm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -38,7 +40,8 @@ std::vector<std::string> SuiteFiles(const std::string& folder) {
   std::vector<std::string> names;
   if (!SuitePresent()) return names;
   for (const auto& entry : std::filesystem::directory_iterator(CorpusPath("bmpsuite/" + folder)))
-    if (entry.path().extension() == ".bmp") names.push_back(folder + "/" + entry.path().filename().string());
+    if (entry.path().extension() == ".bmp")
+      names.push_back(folder + "/" + entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -1,37 +1,22 @@
 // Resource limits of the readers: tiny files whose headers declare huge pictures. Each is read in
 // a child process under an address-space cap of a few megabytes and a CPU cap; a reader must
 // refuse or read what is there without asking for memory the file cannot describe, or crashing.
+// The quiet (thumbnail) rows can only show crashes and runaway time: that path reports nothing.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
+#include <initializer_list>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bmp_fixtures.h"
-#include "formats/file_message.h"
-#include "image/dib_image.h"
-#include "support/recording_host.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define OMBRIX_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OMBRIX_UNDER_ASAN 1
-#endif
-#endif
+#include "capped_read.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// Memory a reader may take beyond what the process already maps, for any file of this size.
-constexpr uint64_t kHeadroomBytes = 24u << 20;
-constexpr rlim_t kCpuSeconds = 3;
 
 Bytes Le16(int v) { return {uint8_t(v), uint8_t(v >> 8)}; }
 Bytes Le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
@@ -42,7 +27,7 @@ Bytes Join(std::initializer_list<Bytes> parts) {
   for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
 }
-// Pads with a repeating pattern up to `total` bytes.
+// Pads with `fill` up to `total` bytes (pixel data that can never describe the declared size).
 Bytes PadTo(Bytes bytes, size_t total, uint8_t fill = 0x5A) {
   while (bytes.size() < total) bytes.push_back(fill);
   return bytes;
@@ -92,17 +77,19 @@ Bytes Gif(int width, int height) {
                {2, uint8_t(data.size())}, data});  // LZW minimum code size, one sub-block; no end
 }
 
-// A baseline greyscale JPEG header (quantisation and Huffman tables of a real 16 x 16 file) with
-// the frame size replaced and the scan cut after a few bytes.
+// A baseline greyscale JPEG: a made-up quantisation table, the Huffman tables and first scan
+// bytes of a real 16 x 16 file, the frame size replaced; the scan is cut short, no EOI.
 Bytes Jpeg(int width, int height) {
-  Bytes dqt = {0xFF, 0xDB, 0x00, 0x43, 0x00};
+  Bytes dqt = {0xFF, 0xDB, 0x00, 0x43, 0x00};  // DQT, length 67, table 0 of 8-bit entries
   for (int i = 0; i < 64; ++i) dqt.push_back(uint8_t(16 + i));
+  // SOF0, length 11, 8-bit samples, size, one component (id 1, 1 x 1 sampling, table 0).
   Bytes sof = Join({{0xFF, 0xC0, 0x00, 0x0B, 8}, Be16(height), Be16(width), {1, 1, 0x11, 0}});
+  // DHT DC table 0 and AC table 0: sixteen code counts, then the symbols.
   Bytes dhtDc = {0xFF, 0xC4, 0x00, 0x15, 0x00, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                  0x03, 0x06};
   Bytes dhtAc = {0xFF, 0xC4, 0x00, 0x17, 0x10, 0, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                  0x00, 0x02, 0x05, 0x62};
-  Bytes sos = {0xFF, 0xDA, 0x00, 0x08, 1, 1, 0x00, 0x00, 0x3F, 0x00};
+  Bytes sos = {0xFF, 0xDA, 0x00, 0x08, 1, 1, 0x00, 0x00, 0x3F, 0x00};  // SOS: component 1, all 64
   Bytes scan = {0x9D, 0x58, 0xF9, 0x11, 0x63, 0xE4, 0xBC, 0x58};
   return Join({{0xFF, 0xD8}, dqt, sof, dhtDc, dhtAc, sos, scan});
 }
@@ -112,36 +99,10 @@ struct HostileFile {
   Bytes bytes;
 };
 
+void PrintTo(const HostileFile& file, std::ostream* out) { *out << file.name; }
+
 std::string RowName(const testing::TestParamInfo<std::tuple<HostileFile, bool>>& info) {
   return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_quiet" : "");
-}
-
-uint64_t MappedBytes() {
-  unsigned long pages = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
-    std::fclose(f);
-  }
-  return uint64_t(pages) * uint64_t(sysconf(_SC_PAGESIZE));
-}
-
-// Child exit codes.
-enum ChildResult { kFinished = 0, kAskedForMemory = 3, kCouldNotCap = 4 };
-
-// Runs in the child: cap, read, report.
-[[noreturn]] void ReadUnderCap(const std::string& path, bool quiet) {
-  rlimit cpu{kCpuSeconds, kCpuSeconds + 1};
-  rlimit memory{MappedBytes() + kHeadroomBytes, MappedBytes() + kHeadroomBytes};
-  if (setrlimit(RLIMIT_CPU, &cpu) != 0 || setrlimit(RLIMIT_AS, &memory) != 0) _exit(kCouldNotCap);
-  RecordingHost host;
-  DIBImage image;
-  if (quiet)
-    image.LoadThumbnail(path, 80, 60);
-  else
-    image.LoadFile(path);
-  bool askedForMemory = std::find(host.messages.begin(), host.messages.end(),
-                                  std::string(kNotEnoughMemory)) != host.messages.end();
-  _exit(askedForMemory ? kAskedForMemory : kFinished);
 }
 
 class HostileHeaderTest : public testing::TestWithParam<std::tuple<HostileFile, bool>> {};
@@ -155,21 +116,7 @@ TEST_P(HostileHeaderTest, ReadsWithinAFewMegabytesAndASecond) {
   std::string path = folder.File("hostile.bin");
   bmp_test::WriteFile(path, file.bytes);
 
-  std::fflush(nullptr);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) ReadUnderCap(path, quiet);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-
-  ASSERT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
-      << file.bytes.size() << "-byte file: the reader ran out of CPU time";
-  ASSERT_FALSE(WIFSIGNALED(status)) << "the reader died of signal " << WTERMSIG(status);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_NE(WEXITSTATUS(status), kCouldNotCap) << "could not set the resource caps";
-  EXPECT_EQ(WEXITSTATUS(status), kFinished)
-      << "a " << file.bytes.size() << "-byte file made the reader ask for more than "
-      << (kHeadroomBytes >> 20) << " MB (it reported \"" << kNotEnoughMemory << "\")";
+  EXPECT_TRUE(capped_read::ReadsWithinCaps(path, file.bytes.size(), quiet));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -214,6 +214,26 @@ TEST_F(JpegReader, TruncatedFileAnsweredYesAbortsKeepingThePicture) {
   EXPECT_EQ(host.captionRestores, 1);
 }
 
+TEST_F(JpegReader, HugeFrameInATinyFileIsRefusedBeforeMakingThePicture) {
+  // The colour fixture with its frame size raised to 65500 x 65500 and its scan cut short.
+  std::vector<uint8_t> bytes = ReadBytes(JpegFixture("colour_64x48.jpg"));
+  const uint8_t sofMarker[] = {0xFF, 0xC0};
+  auto sof = std::search(bytes.begin(), bytes.end(), std::begin(sofMarker), std::end(sofMarker));
+  ASSERT_NE(sof, bytes.end());
+  const uint8_t size[] = {0xFF, 0xDC, 0xFF, 0xDC};  // height, width: 65500 each
+  std::copy(std::begin(size), std::end(size), sof + 5);
+  bytes.resize(700);
+  ScratchDir dir;
+  WriteBytes(dir.File("huge.jpg"), bytes);
+
+  DIBImage image;
+  EXPECT_FALSE(image.LoadFile(dir.File("huge.jpg")));
+  // Not a question: going on would have to make a picture the file cannot fill.
+  EXPECT_TRUE(host.questions.empty());
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Premature end of JPEG file"});
+  EXPECT_FALSE(image.HasPicture());
+}
+
 // ---- Bad input ends with the library's own message ----
 
 // SOI, then a frame header (SOF0) of the given size and components, then a scan header whose

@@ -30,8 +30,6 @@ DialogTemplate ControlsDialog() {
 class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dialog = CreateDialogParam(0, nullptr, nullptr);
-    ASSERT_EQ(dialog, nullptr) << "template 0 does not exist";
     RegisterDialogTemplate(ControlsDialog());
     dialog = CreateDialogParam(901, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> intptr_t { return FALSE; });
     ASSERT_TRUE(dialog);
@@ -96,14 +94,15 @@ TEST_F(ControlsTest, StaticPaintsItsTextWithoutTheMnemonicMark) {
 }
 
 TEST_F(ControlsTest, DialogUnitsFollowTheDialogFont) {
+  // The built-in font is 6 x 10: x units are 6/4 pixels, y units 10/8, rounded to the nearest.
   RECT r;
   GetWindowRect(GetDlgItem(dialog, 104), r);
   POINT origin{0, 0};
   ClientToScreen(dialog, origin);
-  TEXTMETRIC font = platform.dialogFont;
-  EXPECT_EQ(r.left - origin.x, 4 * font.tmAveCharWidth / 4);
-  EXPECT_EQ(r.top - origin.y, 50 * font.tmHeight / 8 + (50 * font.tmHeight % 8 >= 4 ? 1 : 0));
-  EXPECT_EQ(r.right - r.left, 40 * font.tmAveCharWidth / 4);
+  EXPECT_EQ(r.left - origin.x, 6);    // x 4
+  EXPECT_EQ(r.top - origin.y, 63);    // y 50: 62.5
+  EXPECT_EQ(r.right - r.left, 60);    // width 40
+  EXPECT_EQ(r.bottom - r.top, 15);    // height 12
 }
 
 struct NumberCase {

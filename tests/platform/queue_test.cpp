@@ -141,3 +141,21 @@ TEST_F(QueueTest, DestroyedWindowsLeaveNoTimersAndRejectPosts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QueueTest, ScrollWindowMovesThePixelsAndInvalidatesWhatItUncovered) {
+  ShowWindow(window, SW_SHOW);
+  Drain();
+  HDC dc = GetDC(window);
+  dc->FillRect({0, 0, 10, 10}, RGB(1, 2, 3));
+  ReleaseDC(window, dc);
+  ScrollWindow(window, 5, 0);
+  EXPECT_EQ(platform.PixelAt(window, 12, 3), RGB(1, 2, 3));
+  EXPECT_EQ(platform.PixelAt(window, 2, 3), RGB(1, 2, 3)) << "left as it was until repainted";
+  seen.clear();
+  Drain();
+  EXPECT_EQ(seen, std::vector<UINT>{WM_PAINT});
+}
+
+}  // namespace

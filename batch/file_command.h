@@ -1,0 +1,20 @@
+// The file commands of the main window: Open, Reopen, Save, Save as and Delete, the load of
+// a named file that Reopen, drops and the command line share, and the command-line start.
+#pragma once
+
+#include <string>
+
+void OpenCommand();
+void ReopenCommand();
+void SaveCommand();
+void SaveAsCommand();
+void DeleteCommand();
+
+// Loads `path` into the main picture with the loading menu and the busy cursor, and names the
+// picture after it (or "UNTITLED" when it did not load). Inside a job the window is not fitted
+// here, and a failure asks whether to cancel the files still to come (`moreToCome`). True when
+// the file loaded.
+bool OpenFileByName(const std::string& path, bool moreToCome = false);
+// The program's command line: the names separated by spaces. One name is opened; of several
+// the first is opened.
+void CommandLineStart(const std::string& commandLine);

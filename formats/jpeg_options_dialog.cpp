@@ -1,0 +1,241 @@
+// JODLGPROC: dialog 40 edits a working copy of the JPEG options, one decompression set at a
+// time; the switch button moves between the Normal and Preview sets, OK writes everything back.
+#include <array>
+
+#include "batch/run_dialog.h"
+#include "formats/jpeg_options_command.h"
+#include "formats/jpeg_params.h"
+#include "platform/dialog.h"
+#include "settings/settings.h"
+#include "shell/dialog_placement.h"
+#include "shell/help_file.h"
+#include "shell/scroll_control.h"
+#include "shell/shell_hooks.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int kHelpButton = 998;
+constexpr int kHelpContext = 65;
+constexpr int kSwitchButton = 106;
+constexpr int kQualityScrollBar = 104;
+constexpr int kQualityLabel = 103;
+constexpr int kMinQuality = 20;
+constexpr int kMaxQuality = 95;
+constexpr int kQualityPage = 5;
+constexpr int kFirstDctButton = 108;  // + DCT method 0, 1, 2
+constexpr int kDctMethods = 3;
+constexpr int kDenominatorButtonBase = 129;  // + scale denominator 1, 2, 4, 8
+constexpr std::array<int, 4> kDenominators = {1, 2, 4, 8};
+
+struct WorkingCopy {
+  std::array<JpegOptionSet, 2> sets;
+  int editedSet = kJpegNormalSet;
+  int saveGrayscale = 0;
+  int entropyOptimization = 0;
+  int quality = 75;
+  int confirmGrayscale = 0;
+};
+
+struct DialogState {
+  WorkingCopy copy;
+  ScrollControl quality;
+};
+DialogState state;
+
+// The check boxes of the set being edited and of the compression options.
+struct SetCheckBox {
+  int id;
+  int JpegOptionSet::*field;
+};
+constexpr SetCheckBox kSetCheckBoxes[] = {
+    {101, &JpegOptionSet::loadGrayscale},
+    {107, &JpegOptionSet::fastUpsampling},
+    {112, &JpegOptionSet::fastDithering},
+    {111, &JpegOptionSet::onePassQuantizing},
+};
+struct CopyCheckBox {
+  int id;
+  int WorkingCopy::*field;
+};
+constexpr CopyCheckBox kCopyCheckBoxes[] = {
+    {102, &WorkingCopy::entropyOptimization},
+    {105, &WorkingCopy::saveGrayscale},
+    {121, &WorkingCopy::confirmGrayscale},
+};
+
+// Where each set lives in the settings.
+struct SetKeys {
+  int Settings::*loadGrayscale;
+  int Settings::*scaleDenominator;
+  int Settings::*fastUpsampling;
+  int Settings::*dctMethod;
+  int Settings::*fastDithering;
+  int Settings::*onePassQuantizing;
+};
+constexpr SetKeys kSetKeys[2] = {
+    {&Settings::loadJpegGSNormal, &Settings::jpegDenomNormal, &Settings::jpegFastUpNormal,
+     &Settings::jpegDCTTypeNormal, &Settings::jpegOptionFastQuantNormal,
+     &Settings::jpegOption1PassNormal},
+    {&Settings::loadJpegGSPreview, &Settings::jpegDenomPreview, &Settings::jpegFastUpPreview,
+     &Settings::jpegDCTTypePreview, &Settings::jpegOptionFastQuantPreview,
+     &Settings::jpegOption1PassPreview},
+};
+
+struct SetTexts {
+  const char* title;
+  const char* switchButton;
+};
+constexpr SetTexts kSetTexts[2] = {
+    {"Jpeg I/O Options (Normal mode)", "S&witch to Preview setup"},
+    {"Jpeg I/O Options (Preview mode)", "S&witch to Normal setup"},
+};
+
+int EditedSet(const WorkingCopy& copy) { return copy.editedSet == kJpegPreviewSet ? 1 : 0; }
+
+WorkingCopy CopyFromSettings(const Settings& s) {
+  WorkingCopy copy;
+  copy.sets = {GetJpegOptionSet(s, kJpegNormalSet), GetJpegOptionSet(s, kJpegPreviewSet)};
+  copy.editedSet = s.jpegDecompressionSetup == kJpegPreviewSet ? kJpegPreviewSet : kJpegNormalSet;
+  copy.saveGrayscale = s.saveJpegGS;
+  copy.entropyOptimization = s.jpegEntOpt;
+  copy.quality = s.jpegQuality;
+  copy.confirmGrayscale = s.warnJpegGsSave;
+  return copy;
+}
+
+void WriteToSettings(const WorkingCopy& copy, Settings& s) {
+  for (int i = 0; i < 2; ++i) {
+    const JpegOptionSet& set = copy.sets[size_t(i)];
+    const SetKeys& keys = kSetKeys[i];
+    s.*keys.loadGrayscale = set.loadGrayscale;
+    s.*keys.scaleDenominator = set.scaleDenominator;
+    s.*keys.fastUpsampling = set.fastUpsampling;
+    s.*keys.dctMethod = set.dctMethod;
+    s.*keys.fastDithering = set.fastDithering;
+    s.*keys.onePassQuantizing = set.onePassQuantizing;
+  }
+  s.jpegDecompressionSetup = copy.editedSet;
+  s.saveJpegGS = copy.saveGrayscale;
+  s.jpegEntOpt = copy.entropyOptimization;
+  s.jpegQuality = copy.quality;
+  s.warnJpegGsSave = copy.confirmGrayscale;
+}
+
+bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+// Any other DCT method reads as integer accurate, any other denominator as 1:1.
+int DctButton(int method) { return kFirstDctButton + (method >= 0 && method < kDctMethods ? method : 0); }
+int DenominatorButton(int denominator) {
+  for (int d : kDenominators)
+    if (d == denominator) return kDenominatorButtonBase + d;
+  return kDenominatorButtonBase + 1;
+}
+
+void FillControls(HWND dialog) {
+  const WorkingCopy& copy = state.copy;
+  int edited = EditedSet(copy);
+  const JpegOptionSet& set = copy.sets[size_t(edited)];
+  for (const SetCheckBox& box : kSetCheckBoxes) CheckDlgButton(dialog, box.id, set.*box.field != 0);
+  CheckRadioButton(dialog, kFirstDctButton, kFirstDctButton + kDctMethods - 1, DctButton(set.dctMethod));
+  CheckRadioButton(dialog, kDenominatorButtonBase + 1, kDenominatorButtonBase + kDenominators.back(),
+                   DenominatorButton(set.scaleDenominator));
+  state.quality.Init(dialog, kQualityScrollBar, kQualityLabel, kMinQuality, kMaxQuality, copy.quality,
+                     kQualityPage);
+  for (const CopyCheckBox& box : kCopyCheckBoxes) CheckDlgButton(dialog, box.id, copy.*box.field != 0);
+  SetDlgItemText(dialog, kSwitchButton, kSetTexts[edited].switchButton);
+  SetWindowText(dialog, kSetTexts[edited].title);
+}
+
+int CheckedDctMethod(HWND dialog) {
+  for (int method = 0; method < kDctMethods; ++method)
+    if (Checked(dialog, kFirstDctButton + method)) return method;
+  return 0;
+}
+
+// The first of 1:1, 1:2 and 1:4 that is checked, else 1:8.
+int CheckedDenominator(HWND dialog) {
+  for (int d : {1, 2, 4})
+    if (Checked(dialog, kDenominatorButtonBase + d)) return d;
+  return 8;
+}
+
+void StoreControls(HWND dialog) {
+  WorkingCopy& copy = state.copy;
+  JpegOptionSet& set = copy.sets[size_t(EditedSet(copy))];
+  for (const SetCheckBox& box : kSetCheckBoxes) set.*box.field = Checked(dialog, box.id);
+  set.dctMethod = CheckedDctMethod(dialog);
+  set.scaleDenominator = CheckedDenominator(dialog);
+  copy.quality = state.quality.Value();
+  for (const CopyCheckBox& box : kCopyCheckBoxes) copy.*box.field = Checked(dialog, box.id);
+}
+
+void SwitchSet(HWND dialog) {
+  StoreControls(dialog);
+  state.copy.editedSet = EditedSet(state.copy) == kJpegNormalSet ? kJpegPreviewSet : kJpegNormalSet;
+  FillControls(dialog);
+}
+
+void Accept(HWND dialog) {
+  StoreControls(dialog);
+  WriteToSettings(state.copy, TheSettings());
+  RunHook(SetJpegButtonHook(), TheSettings().jpegDecompressionSetup);
+  EndDialog(dialog, IDOK);
+}
+
+void Command(HWND dialog, int id) {
+  switch (id) {
+    case kSwitchButton:
+      SwitchSet(dialog);
+      break;
+    case IDOK:
+      Accept(dialog);
+      break;
+    case IDCANCEL:
+      EndDialog(dialog, IDCANCEL);
+      break;
+    case kHelpButton:
+      ShowHelpContext(kHelpContext);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::function<void(int setup)>& SetJpegButtonHook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
+intptr_t JODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      state.copy = CopyFromSettings(TheSettings());
+      PlaceDialog(dialog, DialogSize::Big);
+      FillControls(dialog);
+      return TRUE;
+    case WM_HSCROLL:
+      if (lParam != 0 && reinterpret_cast<HWND>(lParam) == state.quality.ScrollBarWindow())
+        state.quality.Handle(LOWORD(wParam), int16_t(HIWORD(wParam)));
+      return TRUE;
+    case WM_COMMAND:
+      Command(dialog, LOWORD(wParam));
+      return TRUE;
+    case WM_CLOSE:
+      EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    case WM_MOVE:
+      StoreDialogPlace(dialog, DialogSize::Big);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+void JpegOptionsDialog(HWND parent) {
+  RunDialog(kJpegOptionsDialog, parent ? parent : TheShellState().mainWindow, JODLGPROC);
+}
+
+void JpegOptionsCommand() { JpegOptionsDialog(nullptr); }

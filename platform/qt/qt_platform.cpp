@@ -1,0 +1,556 @@
+// QtPlatform: creates and mirrors the widgets of our windows, keeps their surfaces, waits in
+// Qt's event loop for our queue, and answers screen, font, cursor, clipboard and help requests.
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCursor>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <cstring>
+
+#include "image/dib_types.h"
+#include "platform/clipboard.h"
+#include "platform/platform_state.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_dc.h"
+
+namespace {
+
+constexpr size_t kBmpFileHeaderBytes = 14;
+
+QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+uint64_t SteadyMs() {
+  using namespace std::chrono;
+  return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+QString MenuText(const std::string& text) { return QString::fromStdString(text); }
+
+QCursor CursorFromImage(const CursorImage& image) {
+  QImage bitmap(32, 32, QImage::Format_Mono), mask(32, 32, QImage::Format_Mono);
+  bitmap.fill(0);
+  mask.fill(0);
+  for (int y = 0; y < 32 && y < int(image.rows.size()); ++y) {
+    for (int x = 0; x < 32 && x < int(image.rows[size_t(y)].size()); ++x) {
+      char c = image.rows[size_t(y)][size_t(x)];
+      bitmap.setPixel(x, y, c == '#' ? 1 : 0);
+      mask.setPixel(x, y, c == '.' ? 0 : 1);
+    }
+  }
+  return QCursor(QBitmap::fromImage(bitmap), QBitmap::fromImage(mask), image.hotSpot.x, image.hotSpot.y);
+}
+
+QCursor QtCursorOf(HCURSOR cursor) {
+  if (const CursorImage* image = FindCursorImage(CursorResourceId(cursor))) return CursorFromImage(*image);
+  switch (HandleNumber(cursor)) {
+    case IDC_WAIT: return QCursor(Qt::WaitCursor);
+    case IDC_IBEAM: return QCursor(Qt::IBeamCursor);
+    case IDC_CROSS: return QCursor(Qt::CrossCursor);
+    default: return QCursor(Qt::ArrowCursor);
+  }
+}
+
+// A packed DIB (header, colour table, rows) read as a picture through its file form.
+QImage ImageFromPackedDib(const std::vector<uint8_t>& dib) {
+  if (dib.size() < 40) return {};
+  std::vector<uint8_t> file(kBmpFileHeaderBytes + dib.size());
+  BitmapInfoHeader h = BitmapInfoHeader::Read(dib.data());
+  uint32_t colours = h.biBitCount <= 8 ? (h.biClrUsed ? h.biClrUsed : 1u << h.biBitCount) : 0;
+  uint32_t offset = uint32_t(kBmpFileHeaderBytes + h.biSize + 4 * colours);
+  uint32_t size = uint32_t(file.size());
+  file[0] = 'B';
+  file[1] = 'M';
+  std::memcpy(&file[2], &size, 4);
+  std::memcpy(&file[10], &offset, 4);
+  std::memcpy(&file[kBmpFileHeaderBytes], dib.data(), dib.size());
+  QImage image;
+  image.loadFromData(file.data(), int(file.size()), "BMP");
+  return image;
+}
+
+// A picture as a 24-bit packed DIB.
+std::vector<uint8_t> PackedDibFromImage(const QImage& source) {
+  QImage image = source.convertToFormat(QImage::Format_RGB888);
+  uint64_t stride = RowStride(uint64_t(image.width()), 24);
+  std::vector<uint8_t> dib(40 + stride * uint64_t(image.height()));
+  BitmapInfoHeader h;
+  h.biWidth = image.width();
+  h.biHeight = image.height();
+  h.biBitCount = 24;
+  h.biSizeImage = uint32_t(stride * uint64_t(image.height()));
+  h.Write(dib.data());
+  for (int y = 0; y < image.height(); ++y) {
+    const uint8_t* in = image.constScanLine(y);
+    uint8_t* out = dib.data() + 40 + uint64_t(image.height() - 1 - y) * stride;
+    for (int x = 0; x < image.width(); ++x) {
+      out[3 * x] = in[3 * x + 2];
+      out[3 * x + 1] = in[3 * x + 1];
+      out[3 * x + 2] = in[3 * x];
+    }
+  }
+  return dib;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() {
+  clockStart_ = SteadyMs();
+  QMenuBar measure;
+  measure.addMenu("&File");
+  menuHeight_ = measure.sizeHint().height();
+  scratch_ = QImage(1, 1, QImage::Format_RGB32);
+  InstallBackend(this);
+  // Native controls take the focus themselves; the records follow.
+  focusTracking_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+    for (auto& [number, native] : windows_) {
+      if (native->outer == now && !native->topLevel && GetFocus() != native->hwnd) SetFocus(native->hwnd);
+    }
+  });
+}
+
+QtPlatform::~QtPlatform() {
+  QObject::disconnect(focusTracking_);
+  DestroyAllWindows();
+  delete help_;
+  InstallBackend(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+uint64_t QtPlatform::NowMs() { return SteadyMs() - clockStart_ + 1000; }
+
+void QtPlatform::ProcessNativeEvents(int timeoutMs) {
+  // Widgets of destroyed windows go only when no Qt handler is running below us.
+  if (processDepth_ == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ++processDepth_;
+  if (timeoutMs == 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } else {
+    QTimer wake;
+    wake.setSingleShot(true);
+    if (timeoutMs > 0) wake.start(timeoutMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  --processDepth_;
+}
+
+QWidget* QtPlatform::WidgetOf(HWND hwnd) const {
+  auto it = windows_.find(HandleNumber(hwnd));
+  return it == windows_.end() ? nullptr : it->second->outer;
+}
+
+QImage QtPlatform::SurfaceOf(HWND hwnd) const {
+  auto it = surfaces_.find(HandleNumber(hwnd));
+  return it == surfaces_.end() ? QImage() : it->second;
+}
+
+QImage& QtPlatform::Surface(HWND hwnd) {
+  QImage& surface = surfaces_[HandleNumber(hwnd)];
+  RECT client;
+  GetClientRect(hwnd, client);
+  QSize size(std::max<int>(1, client.right), std::max<int>(1, client.bottom));
+  if (surface.size() != size) {
+    QImage fresh(size, QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    if (!surface.isNull()) QPainter(&fresh).drawImage(0, 0, surface);
+    surface = fresh;
+  }
+  return surface;
+}
+
+void QtPlatform::WindowCreated(HWND hwnd) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  auto native = std::make_unique<NativeWindow>();
+  native->hwnd = hwnd;
+  if (!w->child) {
+    native->topLevel = true;
+    QWidget* owner = WidgetOf(TopLevelOf(w->parent));
+    auto* frame = new FrameWidget(*this, hwnd, owner, w->className == "Dialog" || (w->style & WS_POPUP));
+    frame->setWindowTitle(QString::fromStdString(w->text));
+    if (w->icon) frame->setWindowIcon(QIcon(QPixmap::fromImage(IconImageOf(w->icon))));
+    native->outer = frame;
+    native->client = new SurfaceWidget(*this, hwnd, SurfaceRole::Window, frame);
+    native->client->setFont(DialogQFont());
+    if (w->style & WS_HSCROLL) native->hbar = CreateWindowScrollBar(hwnd, SB_HORZ, frame);
+    if (w->style & WS_VSCROLL) native->vbar = CreateWindowScrollBar(hwnd, SB_VERT, frame);
+  } else {
+    auto parent = windows_.find(HandleNumber(w->parent));
+    QWidget* holder = parent == windows_.end() ? nullptr : parent->second->client;
+    native->outer = w->isControl ? CreateControlWidget(*this, *w, *native, holder)
+                                 : new SurfaceWidget(*this, hwnd, SurfaceRole::Window, holder);
+    native->client = native->outer;
+    native->outer->hide();
+  }
+  NativeWindow& kept = *native;
+  windows_[HandleNumber(hwnd)] = std::move(native);
+  if (w->menu) BuildMenuBar(hwnd);
+  ApplyGeometry(hwnd);
+  // Group boxes only frame their neighbours: they stay beneath them whatever the order.
+  if (w->isControl && w->kind == ControlKind::Button && (w->style & BS_TYPEMASK) == BS_GROUPBOX) kept.outer->lower();
+  if (w->isControl) SyncControl(hwnd);
+}
+
+void QtPlatform::ApplyGeometry(HWND hwnd) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  QWidget* outer = WidgetOf(hwnd);
+  if (!w || !outer) return;
+  QRect r = ToQRect(w->rect);
+  // A drop-down list's template height includes its list; the closed box keeps its own.
+  if (w->isControl && w->kind == ControlKind::ComboBox) r.setHeight(outer->sizeHint().height());
+  if (outer->geometry() != r) outer->setGeometry(r);
+  LayOut(hwnd);
+}
+
+void QtPlatform::WindowDestroyed(HWND hwnd) {
+  auto it = windows_.find(HandleNumber(hwnd));
+  if (it == windows_.end()) return;
+  QWidget* outer = it->second->outer;
+  windows_.erase(it);
+  surfaces_.erase(HandleNumber(hwnd));
+  if (captured_ == hwnd) captured_ = nullptr;
+  outer->hide();
+  outer->setParent(nullptr);
+  outer->deleteLater();
+}
+
+void QtPlatform::Show(HWND hwnd, bool show) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  QWidget* outer = WidgetOf(hwnd);
+  if (!w || !outer) return;
+  if (w->child) {
+    outer->setVisible(show);
+    return;
+  }
+  if (!show) {
+    outer->hide();
+    return;
+  }
+  if (w->modal) outer->setWindowModality(Qt::ApplicationModal);
+  if (w->iconic) {
+    outer->showMinimized();
+  } else {
+    outer->show();
+    if (QGuiApplication::platformName() != "offscreen") {
+      outer->raise();
+      outer->activateWindow();
+    }
+  }
+}
+
+void QtPlatform::LayOut(HWND hwnd) {
+  auto it = windows_.find(HandleNumber(hwnd));
+  WindowRecord* w = FindWindowRecord(hwnd);
+  if (it == windows_.end() || !w || !it->second->topLevel) return;
+  NativeWindow& n = *it->second;
+  int top = n.menuBar ? menuHeight_ : 0;
+  SIZE client = ClientSize(*w);
+  int width = w->rect.right - w->rect.left;
+  if (n.menuBar) n.menuBar->setGeometry(0, 0, width, menuHeight_);
+  n.client->setGeometry(0, top, client.cx, client.cy);
+  int bar = Screen().scrollBarWidth;
+  if (n.vbar) {
+    n.vbar->setGeometry(client.cx, top, bar, client.cy);
+    n.vbar->setVisible(w->vscroll.shown);
+  }
+  if (n.hbar) {
+    n.hbar->setGeometry(0, top + client.cy, client.cx, bar);
+    n.hbar->setVisible(w->hscroll.shown);
+  }
+}
+
+void QtPlatform::BuildMenuBar(HWND hwnd) {
+  auto it = windows_.find(HandleNumber(hwnd));
+  WindowRecord* w = FindWindowRecord(hwnd);
+  if (it == windows_.end() || !w) return;
+  NativeWindow& n = *it->second;
+  delete n.menuBar;
+  n.menuBar = nullptr;
+  auto menu = State().menus.find(HandleNumber(w->menu));
+  if (menu == State().menus.end()) return;
+  n.menuBar = new QMenuBar(n.outer);
+  std::vector<QMenu*> popups(menu->second.items.size(), nullptr);
+  for (size_t i = 0; i < menu->second.items.size(); ++i) {
+    const MenuItemState& item = menu->second.items[i];
+    QMenu* holder = item.popupOf >= 0 ? popups[size_t(item.popupOf)] : nullptr;
+    if (item.separator) {
+      if (holder) holder->addSeparator();
+      continue;
+    }
+    if (item.isPopup) {
+      popups[i] = holder ? holder->addMenu(MenuText(item.text)) : n.menuBar->addMenu(MenuText(item.text));
+      continue;
+    }
+    QAction* action = holder ? holder->addAction(MenuText(item.text)) : n.menuBar->addAction(MenuText(item.text));
+    action->setEnabled(!item.grayed);
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+    action->setData(item.command);
+    int command = item.command;
+    QObject::connect(action, &QAction::triggered, action, [hwnd, command] { NativeMenuCommand(hwnd, command); });
+  }
+  n.menuBar->show();
+}
+
+void QtPlatform::MenuChanged(HMENU menu) {
+  for (auto& [number, native] : windows_) {
+    WindowRecord* w = FindWindowRecord(native->hwnd);
+    if (!w || w->menu != menu || !native->menuBar) continue;
+    auto record = State().menus.find(HandleNumber(menu));
+    for (QAction* action : native->menuBar->findChildren<QAction*>()) {
+      if (!action->data().isValid()) continue;
+      for (const MenuItemState& item : record->second.items) {
+        if (item.isPopup || item.separator || item.command != action->data().toInt()) continue;
+        action->setEnabled(!item.grayed);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+      }
+    }
+  }
+}
+
+void QtPlatform::SyncControl(HWND hwnd) {
+  auto it = windows_.find(HandleNumber(hwnd));
+  WindowRecord* w = FindWindowRecord(hwnd);
+  if (it != windows_.end() && w && w->isControl) SyncControlWidget(*w, *it->second);
+}
+
+void QtPlatform::SyncScrollBars(HWND hwnd) {
+  auto it = windows_.find(HandleNumber(hwnd));
+  WindowRecord* w = FindWindowRecord(hwnd);
+  if (it == windows_.end() || !w) return;
+  NativeWindow& n = *it->second;
+  if (n.topLevel && (w->style & WS_HSCROLL) && !n.hbar) n.hbar = CreateWindowScrollBar(hwnd, SB_HORZ, n.outer);
+  if (n.topLevel && (w->style & WS_VSCROLL) && !n.vbar) n.vbar = CreateWindowScrollBar(hwnd, SB_VERT, n.outer);
+  if (it->second->hbar) SyncScrollBar(it->second->hbar, w->hscroll);
+  if (it->second->vbar) SyncScrollBar(it->second->vbar, w->vscroll);
+  LayOut(hwnd);
+}
+
+void QtPlatform::WindowChanged(HWND hwnd, WindowChange what) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  QWidget* outer = WidgetOf(hwnd);
+  if (!w || !outer) return;
+  switch (what) {
+    case WindowChange::Text:
+      if (!w->child) outer->setWindowTitle(QString::fromStdString(w->text));
+      SyncControl(hwnd);
+      break;
+    case WindowChange::Geometry:
+      ApplyGeometry(hwnd);
+      break;
+    case WindowChange::Visibility:
+      Show(hwnd, w->visible);
+      break;
+    case WindowChange::Enabled:
+      if (w->child) outer->setEnabled(w->enabled);  // top-level windows: modality blocks input
+      break;
+    case WindowChange::ControlState:
+      SyncControl(hwnd);
+      break;
+    case WindowChange::Scroll:
+      if (w->isControl) {
+        SyncControl(hwnd);
+      } else {
+        SyncScrollBars(hwnd);
+      }
+      break;
+    case WindowChange::Menu:
+      BuildMenuBar(hwnd);
+      LayOut(hwnd);
+      break;
+    case WindowChange::Style:
+      outer->setAcceptDrops(w->acceptsFiles);
+      break;
+    case WindowChange::Focus:
+      break;
+  }
+}
+
+void QtPlatform::Invalidated(HWND hwnd) {
+  auto it = windows_.find(HandleNumber(hwnd));
+  if (it != windows_.end()) it->second->client->update();
+}
+
+void QtPlatform::SurfaceDrawn(HWND hwnd) { Invalidated(hwnd); }
+
+std::unique_ptr<DrawingContext> QtPlatform::CreateWindowDC(HWND hwnd) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  auto it = windows_.find(HandleNumber(hwnd));
+  bool draws = it != windows_.end() && dynamic_cast<SurfaceWidget*>(it->second->client);
+  if (!w || !draws) return std::make_unique<QtDC>(scratch_);  // native controls draw themselves
+  return std::make_unique<QtDC>(Surface(hwnd));
+}
+
+void QtPlatform::ScrollSurface(HWND hwnd, int dx, int dy) {
+  auto it = surfaces_.find(HandleNumber(hwnd));
+  if (it == surfaces_.end()) return;
+  QImage before = it->second.copy();
+  QPainter(&it->second).drawImage(dx, dy, before);
+  SurfaceDrawn(hwnd);
+}
+
+std::unique_ptr<DrawingContext> QtPlatform::CreateMeasuringDC() { return std::make_unique<QtDC>(scratch_); }
+
+ScreenInfo QtPlatform::Screen() {
+  ScreenInfo s;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    s.width = screen->geometry().width();
+    s.height = screen->geometry().height();
+    s.bitsPerPixel = screen->depth();
+    s.dpiY = int(screen->logicalDotsPerInchY() + 0.5);
+  }
+  s.hasPalette = false;
+  // The window system draws the frame and caption outside our windows.
+  s.captionHeight = 0;
+  s.frameWidth = 0;
+  s.menuHeight = menuHeight_;
+  s.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return s;
+}
+
+TEXTMETRIC QtPlatform::DialogFontMetrics() { return MetricsOf(DialogQFont()); }
+
+TextMask QtPlatform::RenderTextMask(const LOGFONT* font, const std::string& text) {
+  QFont qfont = QFontFrom(font);
+  QFontMetrics m(qfont);
+  QString shown = QString::fromLocal8Bit(text.c_str());
+  QRect bounds = m.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, shown);
+  TextMask mask;
+  mask.width = std::max(1, bounds.width());
+  mask.height = std::max(1, bounds.height());
+  QImage image(mask.width, mask.height, QImage::Format_Grayscale8);
+  image.fill(0);
+  {
+    QPainter p(&image);
+    p.setFont(qfont);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, mask.width, mask.height), Qt::AlignLeft | Qt::AlignTop, shown);
+  }
+  mask.coverage.resize(size_t(mask.width) * size_t(mask.height));
+  for (int y = 0; y < mask.height; ++y) {
+    std::memcpy(&mask.coverage[size_t(y) * size_t(mask.width)], image.constScanLine(y), size_t(mask.width));
+  }
+  return mask;
+}
+
+std::vector<std::string> QtPlatform::FontFamilies() {
+  std::vector<std::string> families;
+  for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+  return families;
+}
+
+void QtPlatform::ShowCursorShape(HCURSOR cursor) {
+  bool wait = HandleNumber(cursor) == IDC_WAIT;
+  if (wait && !waitOverride_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!wait && waitOverride_) QGuiApplication::restoreOverrideCursor();
+  waitOverride_ = wait;
+  if (!wait && mouseWidget_) mouseWidget_->setCursor(QtCursorOf(cursor));
+}
+
+POINT QtPlatform::CursorPos() {
+  QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+void QtPlatform::CaptureChanged(HWND hwnd) {
+  auto previous = windows_.find(HandleNumber(captured_));
+  if (previous != windows_.end()) previous->second->client->releaseMouse();
+  captured_ = hwnd;
+  auto it = windows_.find(HandleNumber(hwnd));
+  if (it != windows_.end()) it->second->client->grabMouse();
+}
+
+void QtPlatform::FocusChanged(HWND hwnd) {
+  auto it = windows_.find(HandleNumber(hwnd));
+  if (it == windows_.end()) return;
+  QWidget* target = it->second->topLevel ? it->second->client : it->second->outer;
+  if (!target->hasFocus()) target->setFocus();
+}
+
+void QtPlatform::ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& contents) {
+  auto* data = new QMimeData;
+  if (auto dib = contents.find(CF_DIB); dib != contents.end()) {
+    QImage image = ImageFromPackedDib(dib->second);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    data->setData("image/bmp", bmp);
+    data->setImageData(image);
+  } else if (auto bitmap = contents.find(CF_BITMAP); bitmap != contents.end()) {
+    data->setImageData(ImageFromPackedDib(bitmap->second));
+  }
+  if (auto text = contents.find(CF_TEXT); text != contents.end()) {
+    data->setText(QString::fromLocal8Bit(reinterpret_cast<const char*>(text->second.data()), int(text->second.size())));
+  }
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::map<UINT, std::vector<uint8_t>> QtPlatform::ClipboardRead() {
+  std::map<UINT, std::vector<uint8_t>> contents;
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return contents;
+  QByteArray bmp = data->data("image/bmp");
+  if (bmp.size() > int(kBmpFileHeaderBytes) && bmp.startsWith("BM")) {
+    contents[CF_DIB].assign(bmp.begin() + kBmpFileHeaderBytes, bmp.end());
+  } else if (data->hasImage()) {
+    std::vector<uint8_t> dib = PackedDibFromImage(qvariant_cast<QImage>(data->imageData()));
+    contents[CF_DIB] = dib;
+    contents[CF_BITMAP] = dib;
+  }
+  if (data->hasText()) {
+    QByteArray text = data->text().toLocal8Bit();
+    contents[CF_TEXT].assign(text.begin(), text.end());
+  }
+  return contents;
+}
+
+bool QtPlatform::ShowHelpPage(const std::string& pageFile) {
+  if (!help_) {
+    help_ = new QTextBrowser;
+    help_->setWindowTitle("Ombrix Help");
+    help_->resize(520, 600);
+    // Away from the program's windows, which open at the top left.
+    help_->move(std::max(0, Screen().width - 560), 40);
+    help_->setOpenLinks(true);
+  }
+  help_->setSource(QUrl::fromLocalFile(QString::fromStdString(pageFile)));
+  help_->show();
+  help_->raise();
+  return true;
+}
+
+void QtPlatform::CloseHelp() {
+  if (help_) help_->close();
+}
+
+QImage QtPlatform::GrabWithDialogs(HWND topLevel) {
+  QWidget* main = WidgetOf(topLevel);
+  if (!main) return {};
+  std::vector<QWidget*> dialogs;
+  QRect area = main->geometry();
+  for (WindowRecord* w : AllWindowRecords()) {
+    QWidget* dialog = w->isDialog && !w->child && w->visible ? WidgetOf(w->Handle()) : nullptr;
+    if (!dialog) continue;
+    dialogs.push_back(dialog);
+    area = area.united(dialog->geometry());
+  }
+  QImage image(area.size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter p(&image);
+  p.drawImage(main->geometry().topLeft() - area.topLeft(), main->grab().toImage());
+  for (QWidget* dialog : dialogs) p.drawImage(dialog->geometry().topLeft() - area.topLeft(), dialog->grab().toImage());
+  return image;
+}

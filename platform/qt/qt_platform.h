@@ -1,0 +1,80 @@
+// The program's backend on Qt 6 Widgets: one widget per window forwarding input as our
+// messages, native widgets for the controls, retained surfaces for drawing, and our queue's
+// waits on top of Qt's event loop. A QApplication must exist before it is created.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/backend.h"
+
+class QTextBrowser;
+struct NativeWindow;
+
+class QtPlatform : public Backend {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
+  // The top-level window as it shows (with its children), and the modal dialogs above it at
+  // their places, for screenshots.
+  QImage GrabWithDialogs(HWND topLevel);
+  // The widget that shows a window (tests).
+  QWidget* WidgetOf(HWND hwnd) const;
+  // The retained surface of a window (what its drawing produced).
+  QImage SurfaceOf(HWND hwnd) const;
+
+  // Backend.
+  uint64_t NowMs() override;
+  void ProcessNativeEvents(int timeoutMs) override;
+  void WindowCreated(HWND hwnd) override;
+  void WindowDestroyed(HWND hwnd) override;
+  void WindowChanged(HWND hwnd, WindowChange what) override;
+  void Invalidated(HWND hwnd) override;
+  std::unique_ptr<DrawingContext> CreateWindowDC(HWND hwnd) override;
+  std::unique_ptr<DrawingContext> CreateMeasuringDC() override;
+  void ScrollSurface(HWND hwnd, int dx, int dy) override;
+  void SurfaceDrawn(HWND hwnd) override;
+  void MenuChanged(HMENU menu) override;
+  ScreenInfo Screen() override;
+  TEXTMETRIC DialogFontMetrics() override;
+  TextMask RenderTextMask(const LOGFONT* font, const std::string& text) override;
+  std::vector<std::string> FontFamilies() override;
+  void ShowCursorShape(HCURSOR cursor) override;
+  POINT CursorPos() override;
+  void CaptureChanged(HWND hwnd) override;
+  void FocusChanged(HWND hwnd) override;
+  void ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& contents) override;
+  std::map<UINT, std::vector<uint8_t>> ClipboardRead() override;
+  bool ShowHelpPage(const std::string& pageFile) override;
+  void CloseHelp() override;
+
+  // Used by the widgets.
+  QImage& Surface(HWND hwnd);
+  void LayOut(HWND hwnd);
+  void NoteMouseOver(QWidget* widget) { mouseWidget_ = widget; }
+
+ private:
+  void ApplyGeometry(HWND hwnd);
+  void BuildMenuBar(HWND hwnd);
+  void SyncControl(HWND hwnd);
+  void SyncScrollBars(HWND hwnd);
+  void Show(HWND hwnd, bool show);
+
+  std::map<uint32_t, std::unique_ptr<NativeWindow>> windows_;
+  std::map<uint32_t, QImage> surfaces_;
+  QImage scratch_;
+  QPointer<QWidget> mouseWidget_;
+  QMetaObject::Connection focusTracking_;
+  QTextBrowser* help_ = nullptr;
+  HWND captured_ = nullptr;
+  bool waitOverride_ = false;
+  int processDepth_ = 0;
+  uint64_t clockStart_ = 0;
+  int menuHeight_ = 0;
+};

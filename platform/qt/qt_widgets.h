@@ -1,0 +1,74 @@
+// The widgets that show our windows: a surface widget for every window that draws (class
+// windows, dialogs, static texts, group boxes, owner-drawn buttons) and a frame widget for
+// top-level windows with their menu bar and scroll bars.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/window.h"
+
+class QMenuBar;
+class QScrollBar;
+class QtPlatform;
+
+// Everything the backend keeps for one window.
+struct NativeWindow {
+  HWND hwnd = nullptr;
+  QWidget* outer = nullptr;   // positioned and shown: the frame of a top-level window, or the control
+  QWidget* client = nullptr;  // holds the children; the surface for windows that draw
+  QMenuBar* menuBar = nullptr;
+  QScrollBar* hbar = nullptr;  // the window's own scroll bars (WS_HSCROLL, WS_VSCROLL)
+  QScrollBar* vbar = nullptr;
+  bool topLevel = false;
+  bool syncing = false;  // set while the model is copied into a native widget
+};
+
+// How a surface widget treats the mouse.
+enum class SurfaceRole { Window, Label, OwnerDrawnButton };
+
+class SurfaceWidget : public QWidget {
+ public:
+  SurfaceWidget(QtPlatform& platform, HWND hwnd, SurfaceRole role, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void Mouse(QMouseEvent* event, UINT message);
+  QtPlatform& platform_;
+  HWND hwnd_;
+  SurfaceRole role_;
+};
+
+class FrameWidget : public QWidget {
+ public:
+  FrameWidget(QtPlatform& platform, HWND hwnd, QWidget* owner, bool dialog);
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void GeometryChanged();
+  QtPlatform& platform_;
+  HWND hwnd_;
+};
+
+// A Qt key event as our key message (key down or up) for a window.
+void PostQtKey(HWND hwnd, QKeyEvent* event, bool down);

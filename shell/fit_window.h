@@ -1,0 +1,15 @@
+// Fitting the main window to its picture and placing it where "PosMode" says.
+#pragma once
+
+#include "shell/window_fit.h"
+
+// The window and screen measures of the platform now.
+FitMetrics CurrentFitMetrics();
+// Sizes the window to the picture ("AutoResize"), sets the view's scroll ranges and pages,
+// places the window and repaints it. Does nothing while a fit is already running, and leaves
+// a minimized window alone unless "PopupIcon" is on.
+void FitWindowToPicture();
+// Moves the fitting target for a window of ww x wh by the placement mode.
+void PlaceWindow(int ww, int wh);
+// The main window was maximized (true) or restored (false): fitting keeps the available size.
+void NoteMaximized(bool maximized);

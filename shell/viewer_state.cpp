@@ -1,0 +1,21 @@
+// The one ViewerState and the file-name setters.
+#include "shell/viewer_state.h"
+
+ViewerState& TheViewerState() {
+  static ViewerState state;
+  return state;
+}
+
+void ResetViewerState() { TheViewerState() = ViewerState{}; }
+
+void SetCurrentFileName(const std::string& path) {
+  ViewerState& v = TheViewerState();
+  v.currentPath = path;
+  v.displayName = DisplayNameOf(path);
+}
+
+void SetProgressFileName(const std::string& path) {
+  ViewerState& v = TheViewerState();
+  v.progressPath = path;
+  v.progressName = DisplayNameOf(path);
+}

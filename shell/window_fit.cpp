@@ -1,0 +1,132 @@
+// Fitting arithmetic: client size and scroll maximums, placement, scroll steps.
+#include "shell/window_fit.h"
+
+#include <algorithm>
+
+#include "platform/messages.h"
+
+namespace {
+
+struct Bars {
+  bool horizontal = false;
+  bool vertical = false;
+};
+
+// Both bars are looked at twice: a horizontal bar can make the vertical one needed and back.
+// The available size (aw, ah) shrinks by each bar that appears.
+void ReduceForBars(int w, int h, int& aw, int& ah, const FitMetrics& m) {
+  Bars bars;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (w > aw && !bars.horizontal) {
+      ah -= m.hBar;
+      bars.horizontal = true;
+    }
+    if (h > ah && !bars.vertical) {
+      aw -= m.vBar;
+      bars.vertical = true;
+    }
+  }
+}
+
+FitResult FitKeepingClient(int w, int h, int cw, int ch, bool barsShown, const FitMetrics& m) {
+  FitResult r;
+  r.clientWidth = cw;
+  r.clientHeight = ch;
+  int aw = cw, ah = ch;
+  if (barsShown) ReduceForBars(w, h, aw, ah, m);
+  r.maxX = std::max(0, w - aw);
+  r.maxY = std::max(0, h - ah);
+  return r;
+}
+
+FitResult FitToPicture(int w, int h, int aw, int ah, bool barsShown, const FitMetrics& m) {
+  int ew = 0, eh = 0;  // room the bars add to the picture
+  if (barsShown) {
+    Bars bars;
+    for (int pass = 0; pass < 2; ++pass) {
+      if (w + ew > aw && !bars.horizontal) {
+        eh = m.hBar;
+        bars.horizontal = true;
+      }
+      if (h + eh > ah && !bars.vertical) {
+        ew = m.vBar;
+        bars.vertical = true;
+      }
+    }
+  }
+  FitResult r;
+  if (w + ew >= aw) {
+    r.maxX = w + ew - aw;
+    r.clientWidth = aw;
+  } else {
+    r.clientWidth = w + ew;
+  }
+  if (h + eh >= ah) {
+    r.maxY = h + eh - ah;
+    r.clientHeight = ah;
+  } else {
+    r.clientHeight = h + eh;
+  }
+  return r;
+}
+
+}  // namespace
+
+FitResult ComputeFit(const FitRequest& q, const FitMetrics& m) {
+  int fw = 2 * m.frameX;
+  int fh = m.caption + m.menu + 2 * m.frameY;
+  int aw = m.fullWidth;
+  int ah = m.fullHeight - m.menu;
+  FitResult r;
+  if (q.maximized) {
+    r = FitKeepingClient(q.pictureWidth, q.pictureHeight, aw, ah, q.barsShown, m);
+  } else if (q.autoResize) {
+    r = FitToPicture(q.pictureWidth, q.pictureHeight, aw, ah, q.barsShown, m);
+  } else {
+    r = FitKeepingClient(q.pictureWidth, q.pictureHeight, q.windowWidth - fw, q.windowHeight - fh,
+                         q.barsShown, m);
+  }
+  r.windowWidth = r.clientWidth + fw;
+  r.windowHeight = r.clientHeight + fh;
+  return r;
+}
+
+POINT PlacementFor(int posMode, POINT current, int ww, int wh, int sw, int sh, int frameX, int frameY) {
+  ww = std::min(ww, sw + 2 * frameX);
+  wh = std::min(wh, sh + 2 * frameY);
+  int left = -frameX, top = -frameY;
+  int right = sw + frameX - ww, bottom = sh + frameY - wh;
+  switch (posMode) {
+    case 106: return {left, top};
+    case 107: return {left, bottom};
+    case 108: return {right, top};
+    case 109: return {right, bottom};
+    case 110: return {(sw - ww) / 2, (sh - wh) / 2};
+    default: return current;  // 105: stays where it is
+  }
+}
+
+int NextScrollPosition(int code, int thumb, int position, int page, int maximum) {
+  int next = position;
+  switch (code) {
+    case SB_LINEUP: next = position - 1; break;
+    case SB_LINEDOWN: next = position + 1; break;
+    case SB_PAGEUP: next = position - page; break;
+    case SB_PAGEDOWN: next = position + page; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: next = thumb; break;
+    case SB_TOP: next = 0; break;
+    case SB_BOTTOM: next = maximum; break;
+    default: return position;
+  }
+  return std::clamp(next, 0, std::max(0, maximum));
+}
+
+RECT ScrolledValidPart(const RECT& client, int dx, int dy) {
+  RECT rest = client;
+  if (dx < 0) rest.right += dx;
+  if (dx > 0) rest.left += dx;
+  if (dy < 0) rest.bottom += dy;
+  if (dy > 0) rest.top += dy;
+  return rest;
+}

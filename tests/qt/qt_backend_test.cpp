@@ -1,0 +1,236 @@
+// The Qt backend offscreen: dialogs built from templates show their controls at their places,
+// the message box paints its wrapped text, fonts exist, menus are built and kept up to date,
+// painting reaches the widget, and our queue waits inside Qt's event loop.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "platform/dialog.h"
+#include "platform/graphics.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/message_box.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr ControlKind B = ControlKind::Button;
+
+DialogTemplate EveryControl() {
+  return {950, "Every control", 10, 10, 220, 120,
+          {
+              {ControlKind::Static, 101, "&Name:", 4, 4, 40, 10, SS_LEFT},
+              {ControlKind::Edit, 102, "cat", 50, 4, 60, 12, ES_LEFT},
+              {B, 103, "&Bold", 4, 20, 50, 10, BS_AUTOCHECKBOX},
+              {B, 104, "&Left", 4, 32, 50, 10, BS_AUTORADIOBUTTON | WS_GROUP},
+              {ControlKind::ListBox, 105, "", 120, 4, 60, 40, LBS_SORT},
+              {ControlKind::ComboBox, 106, "", 120, 50, 60, 60, CBS_DROPDOWNLIST},
+              {ControlKind::ScrollBar, 107, "", 4, 50, 100, 10, SBS_HORZ},
+              {B, IDOK, "OK", 170, 100, 40, 14, BS_DEFPUSHBUTTON},
+          }};
+}
+
+intptr_t QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+class QtBackendTest : public ::testing::Test {
+ protected:
+  QtPlatform platform;
+};
+
+TEST_F(QtBackendTest, DialogFromATemplateShowsItsControlsAtTheirPlaces) {
+  RegisterDialogTemplate(EveryControl());
+  HWND dialog = CreateDialogParam(950, nullptr, QuietProc);
+  ASSERT_TRUE(dialog);
+  ListAddString(dialog, 105, "pear");
+  ListAddString(dialog, 105, "apple");
+  ListAddString(dialog, 106, "10");
+  ListSetCurSel(dialog, 106, 0);
+  CheckDlgButton(dialog, 103, BST_CHECKED);
+  SetScrollRange(GetDlgItem(dialog, 107), SB_CTL, 0, 255, false);
+  SetScrollPos(GetDlgItem(dialog, 107), SB_CTL, 40, true);
+
+  EXPECT_EQ(platform.WidgetOf(dialog)->windowTitle(), "Every control");
+  EXPECT_TRUE(platform.WidgetOf(dialog)->isVisible());
+  auto* edit = qobject_cast<QLineEdit*>(platform.WidgetOf(GetDlgItem(dialog, 102)));
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->text(), "cat");
+  EXPECT_TRUE(edit->isVisible());
+  auto* bold = qobject_cast<QCheckBox*>(platform.WidgetOf(GetDlgItem(dialog, 103)));
+  ASSERT_TRUE(bold);
+  EXPECT_TRUE(bold->isChecked());
+  EXPECT_TRUE(qobject_cast<QRadioButton*>(platform.WidgetOf(GetDlgItem(dialog, 104))));
+  auto* list = qobject_cast<QListWidget*>(platform.WidgetOf(GetDlgItem(dialog, 105)));
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "apple");
+  auto* combo = qobject_cast<QComboBox*>(platform.WidgetOf(GetDlgItem(dialog, 106)));
+  ASSERT_TRUE(combo);
+  EXPECT_EQ(combo->currentText(), "10");
+  auto* bar = qobject_cast<QScrollBar*>(platform.WidgetOf(GetDlgItem(dialog, 107)));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->maximum(), 255);
+  EXPECT_EQ(bar->value(), 40);
+  auto* ok = qobject_cast<QPushButton*>(platform.WidgetOf(GetDlgItem(dialog, IDOK)));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->text(), "OK");
+
+  // Dialog units from the dialog font: x by a quarter of the average width, y by an eighth of
+  // the height.
+  RECT units{50, 4, 110, 16};
+  RECT pixels = MapDialogRect(dialog, units);
+  EXPECT_EQ(edit->geometry(), QRect(pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top));
+  TEXTMETRIC font = platform.DialogFontMetrics();
+  EXPECT_GT(font.tmAveCharWidth, 3);
+  EXPECT_EQ(pixels.right - pixels.left, (60 * font.tmAveCharWidth + 2) / 4);
+  DestroyWindow(dialog);
+}
+
+TEST_F(QtBackendTest, UserActionsComeBackAsNotifications) {
+  static std::vector<std::pair<int, int>> commands;
+  commands.clear();
+  RegisterDialogTemplate(EveryControl());
+  HWND dialog = CreateDialogParam(950, nullptr, [](HWND, UINT m, WPARAM w, LPARAM) -> intptr_t {
+    if (m == WM_COMMAND) commands.push_back({LOWORD(w), HIWORD(w)});
+    return m == WM_INITDIALOG;
+  });
+  auto* edit = qobject_cast<QLineEdit*>(platform.WidgetOf(GetDlgItem(dialog, 102)));
+  commands.clear();
+  edit->setText("dog");
+  emit edit->textEdited("dog");
+  EXPECT_EQ(GetDlgItemText(dialog, 102), "dog");
+  qobject_cast<QPushButton*>(platform.WidgetOf(GetDlgItem(dialog, IDOK)))->click();
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{102, EN_CHANGE}, {IDOK, BN_CLICKED}}));
+  DestroyWindow(dialog);
+}
+
+HWND FindDialog(int templateId) {
+  for (WindowRecord* w : AllWindowRecords()) {
+    if (w->isDialog && w->templateId == templateId && w->visible) return w->Handle();
+  }
+  return nullptr;
+}
+
+TEST_F(QtBackendTest, MessageBoxPaintsItsWrappedTextInsideTheMargin) {
+  const std::string path = "/home/someone/pictures/holidays/2024/the-long-trip-north/day-three-harbour.jpg";
+  QImage label;
+  RECT labelRect{};
+  QTimer::singleShot(0, [&] {  // runs once the box waits, after its first paint
+    HWND box = FindDialog(62);
+    if (!box) {
+      ADD_FAILURE() << "the message box did not open";
+      PostQuitMessage(0);  // ends the box's loop all the same
+      return;
+    }
+    HWND text = GetDlgItem(box, 102);
+    GetClientRect(text, labelRect);
+    label = platform.SurfaceOf(text);
+    PostMessage(box, WM_COMMAND, IDOK);
+  });
+  EXPECT_EQ(ShowMessageBox(nullptr, "Cannot open:\n\n" + path, kProgramTitle, MB_ICONEXCLAMATION | MB_OK), IDOK);
+  ASSERT_FALSE(label.isNull());
+  // Rows with ink form the text lines; columns with ink stay inside the 8-pixel margin.
+  int lines = 0, inkLeft = label.width(), inkRight = -1;
+  bool previousRowInk = false;
+  for (int y = 0; y < label.height(); ++y) {
+    bool rowInk = false;
+    for (int x = 0; x < label.width(); ++x) {
+      if (qGray(label.pixel(x, y)) < 96) {
+        rowInk = true;
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+      }
+    }
+    if (rowInk && !previousRowInk) ++lines;
+    previousRowInk = rowInk;
+  }
+  EXPECT_GE(lines, 4) << "\"Cannot open:\" and the path broken over at least three lines";
+  EXPECT_GE(inkLeft, 8);
+  EXPECT_LT(inkRight, labelRect.right - 8 + 1);
+  EXPECT_EQ(label.pixelColor(labelRect.right - 2, 2), QColor(192, 192, 192)) << "grey background";
+}
+
+TEST_F(QtBackendTest, FontFamiliesAreInstalled) {
+  std::vector<std::string> families = EnumFontFamilies();
+  ASSERT_FALSE(families.empty()) << "no font family is installed (Debian: fonts-dejavu-core)";
+  TextMask mask = RenderTextMask(nullptr, "Ombrix");
+  int ink = 0;
+  for (uint8_t v : mask.coverage) ink += v > 128;
+  EXPECT_GT(ink, 20);
+  LOGFONT missing;
+  missing.lfFaceName = "No Such Face At All";
+  missing.lfHeight = -20;
+  HFONT font = CreateFontIndirect(missing);
+  TextMask fallback = RenderTextMask(font, "Ombrix");
+  EXPECT_GT(fallback.height, mask.height) << "a missing face still draws, in another family";
+  DeleteFont(font);
+}
+
+LRESULT RedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, ps);
+  RECT r;
+  GetClientRect(hwnd, r);
+  dc->FillRect(r, RGB(200, 0, 0));
+  dc->InvertRect({0, 0, 10, 10});
+  EndPaint(hwnd, ps);
+  return 0;
+}
+
+TEST_F(QtBackendTest, MenusAreBuiltAndPaintingReachesTheWidget) {
+  WNDCLASS c;
+  c.lpszClassName = "QtRed";
+  c.lpfnWndProc = RedProc;
+  c.menuId = 1;
+  RegisterClass(c);
+  HWND window = CreateWindow("QtRed", "red", WS_OVERLAPPEDWINDOW, 20, 20, 200, 150, nullptr, 0);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  QImage shot = platform.WidgetOf(window)->grab().toImage();
+  auto* bar = platform.WidgetOf(window)->findChild<QMenuBar*>();
+  ASSERT_TRUE(bar);
+  ASSERT_EQ(bar->actions().size(), 5);
+  EXPECT_EQ(bar->actions()[0]->text(), "&File");
+  int top = GetSystemMetrics(SM_CYMENU);
+  EXPECT_EQ(shot.pixelColor(100, top + 50), QColor(200, 0, 0));
+  EXPECT_EQ(shot.pixelColor(2, top + 2), QColor(55, 255, 255)) << "inverted corner";
+
+  QAction* save = nullptr;
+  for (QAction* a : bar->findChildren<QAction*>()) {
+    if (a->data().toInt() == 153) save = a;
+  }
+  ASSERT_TRUE(save);
+  EXPECT_TRUE(save->isEnabled());
+  EnableMenuItem(GetMenu(window), 153, MF_GRAYED);
+  EXPECT_FALSE(save->isEnabled());
+  DestroyWindow(window);
+}
+
+TEST_F(QtBackendTest, WaitingForAMessageRunsQtsEventLoop) {
+  WNDCLASS c;
+  c.lpszClassName = "QtWait";
+  c.lpfnWndProc = DefWindowProc;
+  RegisterClass(c);
+  HWND window = CreateWindow("QtWait", "w", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, 0);
+  QTimer::singleShot(20, [window] { PostMessage(window, WM_USER + 5); });
+  MSG msg;
+  ASSERT_TRUE(GetMessage(msg));
+  EXPECT_EQ(msg.message, WM_USER + 5u);
+  SetTimer(window, 2, 30);
+  uint32_t start = GetTickCount();
+  ASSERT_TRUE(GetMessage(msg));
+  EXPECT_EQ(msg.message, UINT(WM_TIMER));
+  EXPECT_GE(GetTickCount() - start, 25u);
+  DestroyWindow(window);
+}
+
+}  // namespace

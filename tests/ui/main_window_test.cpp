@@ -1,0 +1,350 @@
+// The main window through its messages on the headless backend: the command table, menu
+// states, caption, fitting and scrolling, Undo, the command line, the exit questions.
+#include "batch/file_command.h"
+#include "batch/file_state.h"
+#include "main_window_fixture.h"
+#include "shell/fit_window.h"
+#include "shell/long_operations.h"
+#include "shell/main_commands.h"
+#include "shell/message_loop.h"
+#include "shell/view_scroller.h"
+
+namespace {
+
+TEST_F(MainWindowTest, OpenedFileNamesTheCaptionAndFitsTheWindow) {
+  std::string path = WritePicture("Cat.bmp", 64, 48);
+  ASSERT_TRUE(OpenFileByName(path));
+  EXPECT_EQ(GetWindowText(main), "Cat.bmp (64x48x16.7 million) - Ombrix 1.6");
+  RECT client;
+  GetClientRect(main, client);
+  EXPECT_EQ(client, (RECT{0, 0, 64, 48})) << "the client area is the picture, no bars";
+  EXPECT_EQ(GetMenu(main), TheShellState().mainMenu);
+  EXPECT_EQ(TheFileState().reopenName, path);
+  EXPECT_EQ(TheFileState().lastFolder, folder.string());
+}
+
+TEST_F(MainWindowTest, RelativeNameWithAFolderStillLoadsAfterChangingIntoIt) {
+  WritePicture("cat.bmp", 16, 8);
+  ASSERT_EQ(::chdir(folder.parent_path().c_str()), 0);
+  std::string relative = folder.filename().string() + "/cat.bmp";
+  EXPECT_TRUE(OpenFileByName(relative));
+  EXPECT_EQ(TheViewerState().currentPath, Path("cat.bmp")) << "kept as the full name";
+}
+
+TEST_F(MainWindowTest, FailedLoadIsUntitled) {
+  EXPECT_FALSE(OpenFileByName(Path("missing.bmp")));
+  EXPECT_EQ(TheViewerState().currentPath, "UNTITLED");
+  EXPECT_EQ(GetWindowText(main), "Ombrix 1.6");
+}
+
+// Commands and what each visibly does; numbers without a feature change nothing.
+struct CommandCase {
+  const char* name;
+  int command;
+  std::function<bool(MainWindowTest&)> happened;
+};
+
+class CommandTableTest : public MainWindowTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandTableTest, DispatchesToItsHandler) {
+  WritePicture("p.bmp", 50, 40);
+  ASSERT_TRUE(OpenFileByName(Path("p.bmp")));
+  platform.WhenDialogOpens(0).Press(IDOK);
+  SendMessage(main, WM_COMMAND, WPARAM(GetParam().command));
+  EXPECT_TRUE(GetParam().happened(*this));
+}
+
+bool Unchanged(MainWindowTest& t) {
+  return GetWindowText(t.main) == "p.bmp (50x40x16.7 million) - Ombrix 1.6" && t.platform.openedDialogs.empty() &&
+         TheShellState().helpUsed == 0 && IsWindow(t.main);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandTableTest,
+    ::testing::Values(
+        CommandCase{"CtrlXIsIgnored", 199, Unchanged},
+        CommandCase{"UnknownNumberIsIgnored", 4321, Unchanged},
+        CommandCase{"FlipWithoutGeometryIsIgnored", 170, Unchanged},
+        CommandCase{"PlacementTopLeft", 106,
+                    [](MainWindowTest& t) {
+                      RECT r;
+                      GetWindowRect(t.main, r);
+                      return TheSettings().posMode == 106 && r.left == -4 && r.top == -4;
+                    }},
+        CommandCase{"PlacementCentred", 110,
+                    [](MainWindowTest& t) {
+                      RECT r;
+                      GetWindowRect(t.main, r);
+                      return TheSettings().posMode == 110 && r.left == (1024 - (r.right - r.left)) / 2;
+                    }},
+        CommandCase{"HelpContents", 127, [](MainWindowTest&) { return TheShellState().helpUsed == 1; }},
+        CommandCase{"F1Help", 998, [](MainWindowTest&) { return TheShellState().helpUsed == 1; }},
+        CommandCase{"About", 128,
+                    [](MainWindowTest& t) {
+                      return t.platform.openedDialogs.size() == 1 && t.platform.openedDialogs[0].templateId == 30;
+                    }},
+        CommandCase{"DefaultSettings", 126, [](MainWindowTest&) { return TheSettings().posMode == 105; }},
+        CommandCase{"ReopenLoadsTheFileAgain", 195,
+                    [](MainWindowTest& t) { return GetWindowText(t.main).rfind("p.bmp (50x40", 0) == 0; }},
+        CommandCase{"CancelAsksFirst", 600,
+                    [](MainWindowTest& t) {
+                      return t.BoxText(0) == "Are you sure you want to Cancel the operation?" &&
+                             TheShellState().cancelRequested == 1;
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, PictureSizeQueryAnswersWidthAndHeight) {
+  EXPECT_EQ(SendMessage(main, WM_USER, 800), 0) << "no picture";
+  WritePicture("p.bmp", 50, 40);
+  ASSERT_TRUE(OpenFileByName(Path("p.bmp")));
+  EXPECT_EQ(SendMessage(main, WM_USER, 800), LRESULT(MAKELONG(50, 40)));
+}
+
+struct MenuCase {
+  const char* name;
+  bool picture;
+  std::map<int, bool> enabled;
+};
+
+class MenuRefreshTest : public MainWindowTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuRefreshTest, MainLoopRefreshGraysTheMainMenu) {
+  if (GetParam().picture) {
+    WritePicture("p.bmp", 20, 10);
+    ASSERT_TRUE(OpenFileByName(Path("p.bmp")));
+  }
+  PostMessage(main, WM_NULL);
+  PostQuitMessage(0);
+  RunMessageLoop();
+  for (auto [command, on] : GetParam().enabled) {
+    EXPECT_EQ((GetMenuState(TheShellState().mainMenu, command) & MF_GRAYED) == 0, on) << command;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, MenuRefreshTest,
+    ::testing::Values(MenuCase{"Empty", false, {{153, false}, {154, false}, {155, false}, {195, false}, {159, false}, {152, true}, {158, true}}},
+                      MenuCase{"Picture", true, {{153, true}, {154, true}, {155, true}, {195, true}, {185, false}, {159, false}, {166, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, LargePictureGetsBothBarsAndPagesByAQuarter) {
+  WritePicture("big.bmp", 3000, 2000);
+  ASSERT_TRUE(OpenFileByName(Path("big.bmp")));
+  SIZE size = WindowSize();
+  EXPECT_EQ(size.cx, 1024 + 8);
+  EXPECT_TRUE(HasHorizontalRange());
+  EXPECT_TRUE(HasVerticalRange());
+  RECT client;
+  GetClientRect(main, client);
+  Command(132);  // PageDown
+  int x = -1, y = -1;
+  GetScrollPosition(x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, client.bottom / 4);
+  Command(138);  // Right
+  GetScrollPosition(x, y);
+  EXPECT_EQ(x, 1);
+}
+
+TEST_F(MainWindowTest, HiddenBarsStillScrollByKeys) {
+  TheSettings().showSBars = 0;
+  ShowBars(false);
+  WritePicture("big.bmp", 3000, 2000);
+  ASSERT_TRUE(OpenFileByName(Path("big.bmp")));
+  RECT client;
+  GetClientRect(main, client);
+  EXPECT_EQ(client.right, 1024) << "no bar takes room";
+  Command(134);  // End: a page to the right
+  int x = -1, y = -1;
+  GetScrollPosition(x, y);
+  EXPECT_EQ(x, 1024 / 4);
+}
+
+TEST_F(MainWindowTest, ScrollingPaintsOnlyTheUncoveredStrip) {
+  WritePicture("big.bmp", 3000, 2000);
+  ASSERT_TRUE(OpenFileByName(Path("big.bmp")));
+  UpdateWindow(main);
+  Command(136);  // Down by one row
+  RECT client;
+  GetClientRect(main, client);
+  // Every row shows the picture scrolled by one: the moved pixels and the fresh bottom strip.
+  for (int y : {0, client.bottom / 2, client.bottom - 1}) {
+    EXPECT_EQ(platform.PixelAt(main, 5, y), PatternAt(5, y + 1)) << "row " << y;
+  }
+}
+
+TEST_F(MainWindowTest, UndoOfAnotherSizeRefitsAndOfTheSameSizeOnlyRepaints) {
+  WritePicture("p.bmp", 200, 100);
+  ASSERT_TRUE(OpenFileByName(Path("p.bmp")));
+  ASSERT_TRUE(MainPicture().Resize(100, 50));
+  FitWindowToPicture();
+  EXPECT_EQ(WindowSize().cx, 108);
+  Command(159);
+  EXPECT_EQ(MainPicture().Width(), 200);
+  EXPECT_EQ(WindowSize().cx, 208) << "the window follows the restored size";
+}
+
+TEST_F(MainWindowTest, SecondCommandLineRequestDoesNothing) {
+  std::string path = WritePicture("p.bmp", 20, 10);
+  TheShellState().commandLineFile = path;
+  SendMessage(main, WM_USER, 143);
+  EXPECT_TRUE(MainPicture().HasPicture());
+  EXPECT_FALSE(TheShellState().commandLineFile);
+  MainPicture().Clear();
+  TheFileState().reopenName.clear();
+  SendMessage(main, WM_USER, 143);
+  EXPECT_FALSE(MainPicture().HasPicture());
+  EXPECT_TRUE(TheFileState().reopenName.empty());
+}
+
+TEST_F(MainWindowTest, CommandLineOpensItsFirstName) {
+  std::string a = WritePicture("a.bmp", 20, 10);
+  std::string b = WritePicture("b.bmp", 30, 10);
+  CommandLineStart("  " + a + "   " + b);
+  EXPECT_EQ(TheViewerState().currentPath, a);
+}
+
+// The reader reports progress row by row while it quantizes a true-colour file as it reads.
+TEST_F(MainWindowTest, CancelledBmpLoadLeavesTheWindowEmptyAndTheMainMenuBack) {
+  std::string path = WritePicture("big.bmp", 600, 400);
+  TheSettings().needQuantizeRead = 1;
+  platform.WhenDialogOpens(61).Press(kYes);
+  // The click on the progress menu is waiting when the reader first pumps.
+  PostMessage(main, WM_COMMAND, kCancelCommand);
+  EXPECT_FALSE(OpenFileByName(path));
+  EXPECT_EQ(BoxText(0), "Are you sure you want to Cancel the operation?");
+  EXPECT_FALSE(MainPicture().HasPicture());
+  EXPECT_EQ(GetMenu(main), TheShellState().mainMenu);
+  EXPECT_EQ(GetWindowText(main), "Ombrix 1.6");
+  EXPECT_EQ(TheViewerState().currentPath, "UNTITLED");
+}
+
+TEST_F(MainWindowTest, AnsweringNoToTheCancelLoadsEveryRow) {
+  std::string path = WritePicture("big.bmp", 600, 400);
+  TheSettings().needQuantizeRead = 1;
+  platform.WhenDialogOpens(61).Press(kNo);
+  PostMessage(main, WM_COMMAND, kCancelCommand);
+  EXPECT_TRUE(OpenFileByName(path));
+  EXPECT_EQ(BoxText(0), "Are you sure you want to Cancel the operation?");
+  EXPECT_EQ(MainPicture().Width(), 600);
+  EXPECT_EQ(MainPicture().Height(), 400);
+}
+
+TEST_F(MainWindowTest, LoadShowsTheLoadingMenuAndTheProgressCaption) {
+  std::string path = WritePicture("big.bmp", 600, 400);
+  TheSettings().needQuantizeRead = 1;
+  std::vector<std::string> captions;
+  std::vector<std::string> menuItems;
+  // Seen from inside the reader's progress report: the caption and the menu bar then.
+  TheShellHooks().showProgress = [&](int percent) {
+    ShowProgressCaption(percent);
+    captions.push_back(GetWindowText(main));
+    menuItems.push_back(GetMenuItemText(GetMenu(main), kCancelCommand));
+  };
+  ASSERT_TRUE(OpenFileByName(path));
+  ASSERT_FALSE(captions.empty());
+  EXPECT_EQ(captions.front(), "big.bmp-00%");
+  EXPECT_EQ(captions.size(), 100u) << "the caption changes only with the whole percentage";
+  EXPECT_EQ(menuItems.front(), "&Loading (click here to cancel)...");
+}
+
+TEST_F(MainWindowTest, ChangedPictureAsksBeforeExitAndCancelKeepsTheProgram) {
+  TheShellState().imageChanged = 1;
+  platform.WhenDialogOpens(61).Press(kCancel);
+  Command(158);
+  EXPECT_EQ(BoxText(0), "Image was changed, do you wish to save it?");
+  EXPECT_TRUE(IsWindow(main));
+  EXPECT_EQ(TheShellState().quitPending, 0);
+}
+
+TEST_F(MainWindowTest, ExitWithoutChangesShutsDown) {
+  Command(158);
+  EXPECT_FALSE(IsWindow(main));
+  EXPECT_TRUE(platform.openedDialogs.empty());
+}
+
+TEST_F(MainWindowTest, ExitDuringAJobAsksAndPostsExitForAfterTheJob) {
+  Drain();
+  BeginJob();
+  platform.WhenDialogOpens(61).Press(kYes);
+  Command(158);
+  EXPECT_EQ(BoxText(0), "Cancel current operation and exit?");
+  ShellState& s = TheShellState();
+  EXPECT_EQ(s.quitPending, 1);
+  EXPECT_EQ(s.cancelRequested, 1);
+  EXPECT_TRUE(IsWindow(main)) << "the job unwinds first";
+  MSG msg;
+  bool exitPosted = false;
+  while (!exitPosted && PeekMessage(msg, PM_REMOVE)) exitPosted = msg.message == WM_USER && msg.wParam == 158;
+  ASSERT_TRUE(exitPosted);
+  EndJob();  // does nothing while stopping
+  EXPECT_EQ(s.longOpActive, 1);
+  DispatchMessage(msg);
+  EXPECT_FALSE(IsWindow(main)) << "the posted Exit ends the program without a second question";
+  EXPECT_EQ(platform.openedDialogs.size(), 1u);
+}
+
+TEST_F(MainWindowTest, ExitDuringAJobAnsweredNoGoesOn) {
+  Drain();
+  BeginJob();
+  platform.WhenDialogOpens(61).Press(kNo);
+  Command(158);
+  EXPECT_EQ(TheShellState().quitPending, 0);
+  EXPECT_EQ(TheShellState().cancelRequested, 0);
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) EXPECT_FALSE(msg.message == WM_USER && msg.wParam == 158);
+  EndJob();
+}
+
+TEST_F(MainWindowTest, SplitRepaintPaintsTheRectangleInQuarters) {
+  WritePicture("p.bmp", 40, 40);
+  ASSERT_TRUE(OpenFileByName(Path("p.bmp")));
+  UpdateWindow(main);
+  HDC dc = GetDC(main);
+  dc->FillRect({0, 0, 40, 40}, RGB(1, 2, 3));
+  ReleaseDC(main, dc);
+  SendMessage(main, WM_USER, 197, LPARAM(new RECT{0, 0, 39, 39}));
+  EXPECT_EQ(platform.PixelAt(main, 0, 0), PatternAt(0, 0));
+  EXPECT_EQ(platform.PixelAt(main, 38, 38), PatternAt(38, 38));
+  EXPECT_EQ(TheViewerState().splitRepaintDepth, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, MinimizedWindowStaysMinimizedUnlessPopupIconIsOn) {
+  std::string path = WritePicture("p.bmp", 40, 30);
+  ShowWindow(main, SW_MINIMIZE);
+  ASSERT_TRUE(OpenFileByName(path));
+  EXPECT_TRUE(IsIconic(main));
+  TheSettings().popupIcon = 1;
+  ASSERT_TRUE(OpenFileByName(path));
+  EXPECT_FALSE(IsIconic(main));
+  EXPECT_EQ(WindowSize().cx, 48);
+}
+
+TEST_F(MainWindowTest, UndoOfTheSameSizeKeepsTheWindow) {
+  WritePicture("p.bmp", 200, 100);
+  ASSERT_TRUE(OpenFileByName(Path("p.bmp")));
+  ASSERT_TRUE(MainPicture().Resize(200, 100));  // a new block of the same size, the old one kept
+  SIZE before = WindowSize();
+  SetWindowPos(main, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  TheSettings().posMode = 106;  // a refit would move the window to the corner
+  Command(159);
+  RECT r;
+  GetWindowRect(main, r);
+  EXPECT_EQ(r.left, 30) << "only repainted, not refitted";
+  EXPECT_EQ(WindowSize().cx, before.cx);
+}
+
+TEST_F(MainWindowTest, PaletteMessagesRealizeOnlyOnAPaletteScreen) {
+  EXPECT_EQ(SendMessage(main, WM_QUERYNEWPALETTE), 0) << "a true-colour screen has nothing to realise";
+  EXPECT_EQ(SendMessage(main, WM_PALETTECHANGED, WPARAM(main)), 1) << "its own change is answered at once";
+  setenv("OMBRIX_DISPLAY_CLASS", "1", 1);
+  EXPECT_EQ(SendMessage(main, WM_QUERYNEWPALETTE), 1);
+  EXPECT_EQ(SendMessage(main, WM_PALETTEISCHANGING, 0), 1);
+  unsetenv("OMBRIX_DISPLAY_CLASS");
+}
+
+}  // namespace
