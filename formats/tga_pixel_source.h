@@ -2,6 +2,7 @@
 // run-length packets that may run across row ends (the counters carry over between calls).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,6 +21,10 @@ class TgaPixelSource {
   // file read as 255. False when the file ends where a packet header is due (nothing more is
   // read then; the pixels before it are in `out`).
   bool ReadPixels(uint8_t* out, int count);
+
+  // Plain sources only: reads `rows` rows of `count` pixels in one call, row i to
+  // first + i * step, straight from the file into place; bytes past the end read as 255.
+  void ReadPlainRows(uint8_t* first, ptrdiff_t step, int rows, int count);
 
  private:
   void ReadPixel(uint8_t* pixel);

@@ -111,6 +111,8 @@ class TgaReadContext {
   bool FileCanHoldPicture(const TgaFields& f);
   void ChoosePicture(const TgaFields& f);
   void ReadRows(TgaPixelSource& source, int pass);
+  bool ReadsRowsInPlace(const TgaFields& f) const;
+  int ReadRowBatch(TgaPixelSource& source, int row);
   void BuildRow(TgaPixelSource& source, uint8_t* destination);
   void StoreRow(uint8_t* pictureRow);
 
@@ -127,6 +129,7 @@ class TgaReadContext {
   int pixelBytes_ = 1;
   bool topDown_ = false;
   bool rightToLeft_ = false;
+  bool inPlaceBatches_ = false;
   uint8_t fileMap_[kColorTableBytes] = {};
   int mapLength_ = 0;
   std::unique_ptr<uint8_t[]> fileRow_;
@@ -237,11 +240,36 @@ void TgaReadContext::StoreRow(uint8_t* pictureRow) {
   }
 }
 
+// Plain index or 24-bit pixels bound for the picture as they are: many rows are read in one
+// call straight into the picture.
+bool TgaReadContext::ReadsRowsInPlace(const TgaFields& f) const {
+  bool inPlace = builder_ == BuildIndexRow || builder_ == BuildBgr24Row;
+  return path_ == RowPath::Straight && inPlace && !f.RunLength() && !rightToLeft_;
+}
+
+// Reads the rows from file row `row` on, about a megabyte of them; returns how many.
+int TgaReadContext::ReadRowBatch(TgaPixelSource& source, int row) {
+  constexpr size_t kBatchBytes = size_t(1) << 20;
+  constexpr int kMostRows = 1024;  // what one scattered read takes
+  size_t rowBytes = size_t(width_) * size_t(pixelBytes_);
+  int rows = int(std::clamp<size_t>(kBatchBytes / rowBytes, 1, kMostRows));
+  rows = std::min(rows, height_ - row);
+  ptrdiff_t stride = ptrdiff_t(image_.GetRowStride());
+  uint8_t* first = image_.RowPtr(topDown_ ? row : height_ - 1 - row);
+  source.ReadPlainRows(first, topDown_ ? -stride : stride, rows, width_);
+  return rows;
+}
+
 // One pass over the rows in file order. Pass 0 of a two-pass read only counts colours.
 void TgaReadContext::ReadRows(TgaPixelSource& source, int pass) {
+  int rowsRead = 0;  // by batches, ahead of the progress
   for (int r = 0; r < height_; ++r) {
     if (!quiet_ && !ProgressStep(image_, pass * height_ + r, height_ * passes_)) Abort();
     uint8_t* pictureRow = image_.RowPtr(topDown_ ? r : height_ - 1 - r);
+    if (inPlaceBatches_) {
+      if (r == rowsRead) rowsRead += ReadRowBatch(source, r);
+      continue;
+    }
     if (path_ == RowPath::Straight) {
       BuildRow(source, pictureRow);
       continue;
@@ -274,6 +302,7 @@ void TgaReadContext::Run() {
   fileRow_.reset(new (std::nothrow) uint8_t[size_t(width_) * 4 + 4]);
   if (!fileRow_) Fatal("Not enough memory !");
   ChoosePicture(f);
+  inPlaceBatches_ = ReadsRowsInPlace(f);
 
   ImageLock lock(image_);
   if (!lock) Fatal("Not enough memory !");

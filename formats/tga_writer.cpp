@@ -1,5 +1,7 @@
 // The Targa writer: an 18-byte header, a 24-bit colour map for palette pictures, then the
 // rows from the top down without padding (descriptor 0x20).
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/ui_host.h"
@@ -72,13 +74,23 @@ void TgaWriteContext::WriteColorMap(int colors) {
   Write(entries.data(), entries.size(), "Write error.");
 }
 
+// The rows go out in chunks of about a megabyte: far fewer writes than one per row.
 void TgaWriteContext::WriteRows(int colors) {
+  constexpr size_t kChunkBytes = size_t(1) << 20;
   int width = image_.Width(), height = image_.Height();
   size_t rowBytes = size_t(width) * (colors > 0 ? 1 : 3);
+  std::vector<uint8_t> chunk;
+  chunk.reserve(std::max(kChunkBytes, rowBytes));
   for (int y = 0; y < height; ++y) {
     if (!ProgressStep(image_, y, height)) Abort();
-    Write(image_.RowPtr(y), rowBytes, "Write error.");
+    if (chunk.size() + rowBytes > chunk.capacity()) {
+      Write(chunk.data(), chunk.size(), "Write error.");
+      chunk.clear();
+    }
+    const uint8_t* row = image_.RowPtr(y);
+    chunk.insert(chunk.end(), row, row + rowBytes);
   }
+  Write(chunk.data(), chunk.size(), "Write error.");
 }
 
 void TgaWriteContext::Run() {
