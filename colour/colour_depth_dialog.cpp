@@ -6,13 +6,13 @@
 
 #include "colour/custom_color_count.h"
 #include "platform/dialog.h"
+#include "shell/dialog_buttons.h"
 #include "shell/dialog_placement.h"
 #include "shell/help_file.h"
 #include "shell/messages.h"
 
 namespace {
 
-constexpr int kHelpButton = 998;
 constexpr int kHelpContext = 42;
 constexpr const char kQuantizingOptionsCaption[] = "Quantizing Options";
 
@@ -24,8 +24,6 @@ void EnablePaletteChoices(HWND dialog, bool enable, bool customCount) {
   for (int id = kFirstPaletteControl; id <= kLastPaletteControl; ++id) EnableDlgItem(dialog, id, enable);
   EnableDlgItem(dialog, kCustomCountEdit, enable && customCount);
 }
-
-bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
 // Returns FALSE when it put the focus in the count field itself.
 intptr_t InitDialog(HWND dialog) {
@@ -51,10 +49,10 @@ intptr_t InitDialog(HWND dialog) {
 void Accept(HWND dialog) {
   ColourDepthDialogState choice = TheColourDepthDialogState();
   choice.customCount = choice.colors256 = choice.windows16 = choice.blackAndWhite = false;
-  choice.paletteImage = Checked(dialog, kPaletteButton);
+  choice.paletteImage = IsChecked(dialog, kPaletteButton);
   if (!choice.paletteImage) {
     choice.colorCount = 0;
-  } else if (Checked(dialog, kCustomButton)) {
+  } else if (IsChecked(dialog, kCustomButton)) {
     int count = 0;
     if (!ParseCustomColorCount(GetDlgItemText(dialog, kCustomCountEdit), count)) {
       WarnMessageFor(dialog, "%s", kCustomCountRefused);
@@ -63,17 +61,17 @@ void Accept(HWND dialog) {
     }
     choice.customCount = true;
     choice.colorCount = count;
-  } else if (Checked(dialog, kColors256Button)) {
+  } else if (IsChecked(dialog, kColors256Button)) {
     choice.colors256 = true;
     choice.colorCount = 256;
-  } else if (Checked(dialog, kBlackWhiteButton)) {
+  } else if (IsChecked(dialog, kBlackWhiteButton)) {
     choice.blackAndWhite = true;
     choice.colorCount = 2;
-  } else if (Checked(dialog, kWindows16Button)) {
+  } else if (IsChecked(dialog, kWindows16Button)) {
     choice.windows16 = true;
     choice.colorCount = 16;
   }
-  choice.dithering = Checked(dialog, kDitherCheck);
+  choice.dithering = IsChecked(dialog, kDitherCheck);
   TheColourDepthDialogState() = choice;
   EndDialog(dialog, 1);
 }
@@ -84,7 +82,7 @@ void Command(HWND dialog, int id) {
       EnablePaletteChoices(dialog, false, false);
       break;
     case kPaletteButton:
-      EnablePaletteChoices(dialog, true, Checked(dialog, kCustomButton));
+      EnablePaletteChoices(dialog, true, IsChecked(dialog, kCustomButton));
       break;
     case kCustomButton:
       EnableDlgItem(dialog, kCustomCountEdit, true);

@@ -105,13 +105,19 @@ void PrescanPicture(const DIBImage& image, const ColourTable& table) {
 
 // ---- Both pictures 8 bits ----
 
+// Readies the quantizer to dither pixels indexing `from` onto the colours of `onto`.
+void StartDitherMap(const ColourTable& from, const ColourTable& onto) {
+  Quantizer& q = TheQuantizer();
+  q.SetSourcePalette(from.quads, from.count);
+  q.SetTargetColorMap(onto.quads, onto.count);
+  q.ResetDither();
+}
+
 void UseDestinationPalette(const Region& r) {
   Quantizer& q = TheQuantizer();
   ColourTable source(r.source), destination(r.destination);
   if (Dithering()) {
-    q.SetSourcePalette(source.quads, source.count);
-    q.SetTargetColorMap(destination.quads, destination.count);
-    q.ResetDither();
+    StartDitherMap(source, destination);
     MapRegionIndexRows(r, true);
     return;
   }
@@ -128,9 +134,7 @@ void UseSourcePalette(const Region& r) {
   Quantizer& q = TheQuantizer();
   ColourTable source(r.source), destination(r.destination);
   if (Dithering()) {
-    q.SetSourcePalette(destination.quads, destination.count);
-    q.SetTargetColorMap(source.quads, source.count);
-    q.ResetDither();
+    StartDitherMap(destination, source);
     MapEveryIndexRow(r.destination, true);
     q.ResetDither();
     q.SetSourcePalette(source.quads, source.count);

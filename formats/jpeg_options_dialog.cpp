@@ -7,6 +7,7 @@
 #include "formats/jpeg_params.h"
 #include "platform/dialog.h"
 #include "settings/settings.h"
+#include "shell/dialog_buttons.h"
 #include "shell/dialog_placement.h"
 #include "shell/help_file.h"
 #include "shell/scroll_control.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kHelpButton = 998;
 constexpr int kHelpContext = 65;
 constexpr int kSwitchButton = 106;
 constexpr int kQualityScrollBar = 104;
@@ -64,24 +64,6 @@ constexpr CopyCheckBox kCopyCheckBoxes[] = {
     {121, &WorkingCopy::confirmGrayscale},
 };
 
-// Where each set lives in the settings.
-struct SetKeys {
-  int Settings::*loadGrayscale;
-  int Settings::*scaleDenominator;
-  int Settings::*fastUpsampling;
-  int Settings::*dctMethod;
-  int Settings::*fastDithering;
-  int Settings::*onePassQuantizing;
-};
-constexpr SetKeys kSetKeys[2] = {
-    {&Settings::loadJpegGSNormal, &Settings::jpegDenomNormal, &Settings::jpegFastUpNormal,
-     &Settings::jpegDCTTypeNormal, &Settings::jpegOptionFastQuantNormal,
-     &Settings::jpegOption1PassNormal},
-    {&Settings::loadJpegGSPreview, &Settings::jpegDenomPreview, &Settings::jpegFastUpPreview,
-     &Settings::jpegDCTTypePreview, &Settings::jpegOptionFastQuantPreview,
-     &Settings::jpegOption1PassPreview},
-};
-
 struct SetTexts {
   const char* title;
   const char* switchButton;
@@ -105,24 +87,14 @@ WorkingCopy CopyFromSettings(const Settings& s) {
 }
 
 void WriteToSettings(const WorkingCopy& copy, Settings& s) {
-  for (int i = 0; i < 2; ++i) {
-    const JpegOptionSet& set = copy.sets[size_t(i)];
-    const SetKeys& keys = kSetKeys[i];
-    s.*keys.loadGrayscale = set.loadGrayscale;
-    s.*keys.scaleDenominator = set.scaleDenominator;
-    s.*keys.fastUpsampling = set.fastUpsampling;
-    s.*keys.dctMethod = set.dctMethod;
-    s.*keys.fastDithering = set.fastDithering;
-    s.*keys.onePassQuantizing = set.onePassQuantizing;
-  }
+  SetJpegOptionSet(s, kJpegNormalSet, copy.sets[kJpegNormalSet]);
+  SetJpegOptionSet(s, kJpegPreviewSet, copy.sets[kJpegPreviewSet]);
   s.jpegDecompressionSetup = copy.editedSet;
   s.saveJpegGS = copy.saveGrayscale;
   s.jpegEntOpt = copy.entropyOptimization;
   s.jpegQuality = copy.quality;
   s.warnJpegGsSave = copy.confirmGrayscale;
 }
-
-bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
 // Any other DCT method reads as integer accurate, any other denominator as 1:1.
 int DctButton(int method) { return kFirstDctButton + (method >= 0 && method < kDctMethods ? method : 0); }
@@ -149,25 +121,25 @@ void FillControls(HWND dialog) {
 
 int CheckedDctMethod(HWND dialog) {
   for (int method = 0; method < kDctMethods; ++method)
-    if (Checked(dialog, kFirstDctButton + method)) return method;
+    if (IsChecked(dialog, kFirstDctButton + method)) return method;
   return 0;
 }
 
 // The first of 1:1, 1:2 and 1:4 that is checked, else 1:8.
 int CheckedDenominator(HWND dialog) {
   for (int d : {1, 2, 4})
-    if (Checked(dialog, kDenominatorButtonBase + d)) return d;
+    if (IsChecked(dialog, kDenominatorButtonBase + d)) return d;
   return 8;
 }
 
 void StoreControls(HWND dialog) {
   WorkingCopy& copy = state.copy;
   JpegOptionSet& set = copy.sets[size_t(EditedSet(copy))];
-  for (const SetCheckBox& box : kSetCheckBoxes) set.*box.field = Checked(dialog, box.id);
+  for (const SetCheckBox& box : kSetCheckBoxes) set.*box.field = IsChecked(dialog, box.id);
   set.dctMethod = CheckedDctMethod(dialog);
   set.scaleDenominator = CheckedDenominator(dialog);
   copy.quality = state.quality.Value();
-  for (const CopyCheckBox& box : kCopyCheckBoxes) copy.*box.field = Checked(dialog, box.id);
+  for (const CopyCheckBox& box : kCopyCheckBoxes) copy.*box.field = IsChecked(dialog, box.id);
 }
 
 void SwitchSet(HWND dialog) {

@@ -29,6 +29,8 @@ constexpr OptionSetFields kOptionSets[] = {
      &Settings::jpegOption1PassPreview},
 };
 
+const OptionSetFields& FieldsOfSet(int index) { return kOptionSets[index == kJpegPreviewSet ? 1 : 0]; }
+
 // Stored DCT values 1 and 2 choose the fast methods; anything else is integer accurate.
 JpegDct DctMethod(int stored) {
   if (stored == 1) return JpegDct::IntegerFast;
@@ -51,9 +53,19 @@ constexpr ScaleStep kThumbnailScales[] = {{4, 8}, {2, 4}, {1, 2}};
 }  // namespace
 
 JpegOptionSet GetJpegOptionSet(const Settings& settings, int index) {
-  const OptionSetFields& f = kOptionSets[index == kJpegPreviewSet ? 1 : 0];
+  const OptionSetFields& f = FieldsOfSet(index);
   return {settings.*f.loadGrayscale, settings.*f.scaleDenominator, settings.*f.fastUpsampling,
           settings.*f.dctMethod,     settings.*f.fastDithering,    settings.*f.onePassQuantizing};
+}
+
+void SetJpegOptionSet(Settings& settings, int index, const JpegOptionSet& set) {
+  const OptionSetFields& f = FieldsOfSet(index);
+  settings.*f.loadGrayscale = set.loadGrayscale;
+  settings.*f.scaleDenominator = set.scaleDenominator;
+  settings.*f.fastUpsampling = set.fastUpsampling;
+  settings.*f.dctMethod = set.dctMethod;
+  settings.*f.fastDithering = set.fastDithering;
+  settings.*f.onePassQuantizing = set.onePassQuantizing;
 }
 
 JpegDecodeParams JpegReaderParams(const Settings& settings, Quantizer& quantizer) {

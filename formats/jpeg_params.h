@@ -21,8 +21,10 @@ struct JpegOptionSet {
 constexpr int kJpegNormalSet = 0;
 constexpr int kJpegPreviewSet = 1;
 
-// Set 0 ("Normal") or 1 ("Preview") of `settings`.
+// Set 0 ("Normal") or 1 ("Preview") of `settings`; any other index reads the Normal set.
 JpegOptionSet GetJpegOptionSet(const Settings& settings, int index);
+// Stores `set` as set `index` of `settings`, the same way round.
+void SetJpegOptionSet(Settings& settings, int index, const JpegOptionSet& set);
 
 // The parameters of a normal read, from the set chosen by "JpegDecompressionSetup". With
 // "UseSysPalette" the quantizer is given the 16 fixed colours, which become the colour map.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,9 @@ class Backend {
   // The clipboard as formats and bytes.
   virtual void ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& contents) = 0;
   virtual std::map<UINT, std::vector<uint8_t>> ClipboardRead() = 0;
+  // The formats ClipboardRead would return, without converting any contents (the menus ask
+  // after every message).
+  virtual std::set<UINT> ClipboardFormats() = 0;
 
   // Help window: show a page file, or close.
   virtual bool ShowHelpPage(const std::string& pageFile) = 0;

@@ -45,7 +45,4 @@ std::vector<uint8_t> GetClipboardData(UINT format) {
   return it == contents.end() ? std::vector<uint8_t>{} : it->second;
 }
 
-bool IsClipboardFormatAvailable(UINT format) {
-  auto contents = TheBackend().ClipboardRead();
-  return contents.count(format) > 0;
-}
+bool IsClipboardFormatAvailable(UINT format) { return TheBackend().ClipboardFormats().count(format) > 0; }

@@ -45,44 +45,47 @@ void SendNotify(HWND parent, HWND control, uint16_t code) {
 
 const char* TextParam(LPARAM lParam) { return lParam ? reinterpret_cast<const char*>(lParam) : ""; }
 
+// One paint of a drawn control: opened with its client area filled in the control's
+// background, closed when it goes out of scope.
+struct ControlPaint {
+  explicit ControlPaint(HWND window) : hwnd(window), dc(BeginPaint(window, ps)) {
+    GetClientRect(window, rect);
+    back = ControlBackground(window);
+    dc->FillRect(rect, back);
+  }
+  ~ControlPaint() { EndPaint(hwnd, ps); }
+  ControlPaint(const ControlPaint&) = delete;
+  ControlPaint& operator=(const ControlPaint&) = delete;
+
+  HWND hwnd;
+  PAINTSTRUCT ps;  // before dc: BeginPaint fills it
+  HDC dc;
+  RECT rect;
+  COLORREF back;
+};
+
 // Draws a control's caption on its own background (headless and drawn controls).
 void PaintCaption(HWND hwnd, WindowRecord& w, UINT flags) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, ps);
-  RECT r;
-  GetClientRect(hwnd, r);
-  COLORREF back = ControlBackground(hwnd);
-  dc->FillRect(r, back);
-  dc->SetBkColor(back);
-  dc->SetTextColor(GetSysColor(w.enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
-  dc->SetBkOpaque(false);
-  if (!w.text.empty()) dc->DrawText(w.text, r, flags);
-  EndPaint(hwnd, ps);
+  ControlPaint paint(hwnd);
+  paint.dc->SetBkColor(paint.back);
+  paint.dc->SetTextColor(GetSysColor(w.enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW));
+  paint.dc->SetBkOpaque(false);
+  if (!w.text.empty()) paint.dc->DrawText(w.text, paint.rect, flags);
 }
 
 void PaintIconStatic(HWND hwnd, WindowRecord& w) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, ps);
-  RECT r;
-  GetClientRect(hwnd, r);
-  dc->FillRect(r, ControlBackground(hwnd));
-  if (w.icon) dc->DrawIcon(0, 0, w.icon);
-  EndPaint(hwnd, ps);
+  ControlPaint paint(hwnd);
+  if (w.icon) paint.dc->DrawIcon(0, 0, w.icon);
 }
 
 void PaintGroupBox(HWND hwnd, WindowRecord& w) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, ps);
-  RECT r;
-  GetClientRect(hwnd, r);
-  COLORREF back = ControlBackground(hwnd);
-  dc->FillRect(r, back);
-  int half = dc->GetTextMetrics().tmHeight / 2;
-  dc->FrameRect({r.left, r.top + half, r.right, r.bottom}, GetSysColor(COLOR_BTNSHADOW));
-  dc->SetBkColor(back);
-  dc->SetBkOpaque(true);
-  dc->TextOut(r.left + 8, r.top, w.text);
-  EndPaint(hwnd, ps);
+  ControlPaint paint(hwnd);
+  const RECT& r = paint.rect;
+  int half = paint.dc->GetTextMetrics().tmHeight / 2;
+  paint.dc->FrameRect({r.left, r.top + half, r.right, r.bottom}, GetSysColor(COLOR_BTNSHADOW));
+  paint.dc->SetBkColor(paint.back);
+  paint.dc->SetBkOpaque(true);
+  paint.dc->TextOut(r.left + 8, r.top, w.text);
 }
 
 void PaintOwnerDrawn(HWND hwnd, WindowRecord& w) {
@@ -303,12 +306,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETSELCOUNT:
       return LRESULT(std::count(w->selected.begin(), w->selected.end(), true));
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, ps);
-      RECT r;
-      GetClientRect(hwnd, r);
-      dc->FillRect(r, ControlBackground(hwnd));
-      EndPaint(hwnd, ps);
+      ControlPaint background(hwnd);
       return 0;
     }
     default:

@@ -91,9 +91,11 @@ class DrawingContext {
   virtual void FrameRect(const RECT& rect, COLORREF colour) = 0;
   // Inverts every pixel of the rectangle (drawing twice restores it).
   virtual void InvertRect(const RECT& rect) = 0;
-  virtual void Line(POINT from, POINT to, COLORREF colour) = 0;
-  // Inverts the pixels along the line segments (XOR curves and rubber bands).
-  virtual void InvertPolyline(const std::vector<POINT>& points) = 0;
+  // A one-pixel line, both ends included.
+  void Line(POINT from, POINT to, COLORREF colour);
+  // Inverts the pixels along the line segments (XOR curves and rubber bands); a joint is
+  // inverted once.
+  void InvertPolyline(const std::vector<POINT>& points);
   virtual void SetPixel(int x, int y, COLORREF colour) = 0;
   virtual COLORREF GetPixel(int x, int y) = 0;
   // Draws the picture's source rectangle (x, y from its top-left) into the destination.
@@ -106,7 +108,7 @@ class DrawingContext {
   virtual SIZE GetTextExtent(const std::string& text) = 0;
   virtual TEXTMETRIC GetTextMetrics() = 0;
   // Returns the previous font; null selects the dialog font.
-  virtual HFONT SelectFont(HFONT font) = 0;
+  HFONT SelectFont(HFONT font) { std::swap(font, font_); return font; }
   COLORREF SetTextColor(COLORREF c) { std::swap(c, textColour_); return c; }
   COLORREF SetBkColor(COLORREF c) { std::swap(c, backColour_); return c; }
   // Opaque text fills its cell with the background colour first.
@@ -115,7 +117,12 @@ class DrawingContext {
   COLORREF BkColor() const { return backColour_; }
   bool BkOpaque() const { return opaque_; }
 
+ protected:
+  // The description of the selected font; null for the dialog font.
+  const LOGFONT* SelectedFont() const { return GetFontDescription(font_); }
+
  private:
+  HFONT font_ = nullptr;
   COLORREF textColour_ = RGB(0, 0, 0);
   COLORREF backColour_ = RGB(255, 255, 255);
   bool opaque_ = true;

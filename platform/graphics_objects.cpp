@@ -11,6 +11,11 @@ constexpr uint32_t kStockBrushBase = 0x7F000000;
 constexpr uint32_t kResourceCursorBase = 0x7E000000;
 constexpr uint32_t kResourceIconBase = 0x7D000000;
 
+// The resource number behind a handle numbered from `base`; 0 for any other handle.
+int ResourceIdFrom(uint32_t base, uint32_t handleNumber) {
+  return handleNumber >= base && handleNumber < base + 0x10000 ? int(handleNumber - base) : 0;
+}
+
 struct StockColour {
   StockBrush brush;
   COLORREF colour;
@@ -103,10 +108,7 @@ HCURSOR LoadCursor(int resourceId) {
 HCURSOR LoadSystemCursor(SystemCursor which) { return HandleFromNumber<HCURSOR>(which); }
 
 // The cursor resource behind a handle, 0 for a system cursor.
-int CursorResourceId(HCURSOR cursor) {
-  uint32_t n = HandleNumber(cursor);
-  return n >= kResourceCursorBase && n < kResourceCursorBase + 0x10000 ? int(n - kResourceCursorBase) : 0;
-}
+int CursorResourceId(HCURSOR cursor) { return ResourceIdFrom(kResourceCursorBase, HandleNumber(cursor)); }
 
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous = State().cursor;
@@ -147,10 +149,7 @@ HICON LoadIcon(int resourceId) {
 
 HICON LoadSystemIcon(SystemIcon which) { return HandleFromNumber<HICON>(which); }
 
-int IconResourceId(HICON icon) {
-  uint32_t n = HandleNumber(icon);
-  return n >= kResourceIconBase && n < kResourceIconBase + 0x10000 ? int(n - kResourceIconBase) : 0;
-}
+int IconResourceId(HICON icon) { return ResourceIdFrom(kResourceIconBase, HandleNumber(icon)); }
 
 int GetDeviceCaps(DeviceCap which) {
   ScreenInfo s = TheBackend().Screen();

@@ -114,6 +114,11 @@ class HeadlessPlatform : public Backend {
   POINT CursorPos() override { return cursorPos; }
   void ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& contents) override { clipboard = contents; }
   std::map<UINT, std::vector<uint8_t>> ClipboardRead() override { return clipboard; }
+  std::set<UINT> ClipboardFormats() override {
+    std::set<UINT> formats;
+    for (const auto& entry : clipboard) formats.insert(entry.first);
+    return formats;
+  }
   bool ShowHelpPage(const std::string& pageFile) override;
   void CloseHelp() override { helpOpen = false; }
 

@@ -29,6 +29,21 @@ std::string WithoutPrefix(const std::string& text) {
 
 COLORREF Inverted(COLORREF c) { return ~c & 0x00FFFFFF; }
 
+// Calls ink(x, y) for every inked pixel of one line in the built-in font at `scale`, x and y
+// from the line's top-left corner.
+template <class Ink>
+void ForEachInkPixel(const std::string& line, int scale, Ink ink) {
+  int cellWidth = kTinyCellWidth * scale;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const uint8_t* glyph = TinyGlyph(static_cast<unsigned char>(line[i]));
+    for (int gy = 0; gy < kTinyCellHeight * scale; ++gy) {
+      for (int gx = 0; gx < cellWidth; ++gx) {
+        if (glyph[gy / scale] & (1 << (kTinyCellWidth - 1 - gx / scale))) ink(int(i) * cellWidth + gx, gy);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void SoftSurface::Resize(int w, int h) {
@@ -66,17 +81,10 @@ TextMask TinyTextMask(const LOGFONT* font, const std::string& text) {
   mask.height = int(lines.size()) * kTinyCellHeight * s;
   mask.coverage.assign(size_t(mask.width) * size_t(mask.height), 0);
   for (size_t l = 0; l < lines.size(); ++l) {
-    for (size_t i = 0; i < lines[l].size(); ++i) {
-      const uint8_t* glyph = TinyGlyph(static_cast<unsigned char>(lines[l][i]));
-      for (int gy = 0; gy < kTinyCellHeight * s; ++gy) {
-        for (int gx = 0; gx < kTinyCellWidth * s; ++gx) {
-          if (!(glyph[gy / s] & (1 << (kTinyCellWidth - 1 - gx / s)))) continue;
-          int x = int(i) * kTinyCellWidth * s + gx;
-          int y = int(l) * kTinyCellHeight * s + gy;
-          mask.coverage[size_t(y) * size_t(mask.width) + size_t(x)] = 255;
-        }
-      }
-    }
+    int top = int(l) * kTinyCellHeight * s;
+    ForEachInkPixel(lines[l], s, [&](int x, int y) {
+      mask.coverage[size_t(top + y) * size_t(mask.width) + size_t(x)] = 255;
+    });
   }
   return mask;
 }
@@ -142,41 +150,6 @@ void SoftDC::InvertRect(const RECT& rect) {
   }
 }
 
-template <class Plot>
-void SoftDC::Walk(POINT from, POINT to, Plot plot) {
-  int dx = std::abs(to.x - from.x), sx = from.x < to.x ? 1 : -1;
-  int dy = -std::abs(to.y - from.y), sy = from.y < to.y ? 1 : -1;
-  int err = dx + dy;
-  for (POINT p = from;;) {
-    plot(p.x, p.y);
-    if (p == to) break;
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      p.x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      p.y += sy;
-    }
-  }
-}
-
-void SoftDC::Line(POINT from, POINT to, COLORREF colour) {
-  Walk(from, to, [&](int x, int y) { SetPixel(x, y, colour); });
-}
-
-void SoftDC::InvertPolyline(const std::vector<POINT>& points) {
-  for (size_t i = 1; i < points.size(); ++i) {
-    // The joint belongs to the next segment only, so it is inverted once.
-    bool first = true;
-    Walk(points[i - 1], points[i], [&](int x, int y) {
-      if (!first || i == 1) SetPixel(x, y, Inverted(GetPixel(x, y)));
-      first = false;
-    });
-  }
-}
-
 void SoftDC::SetPixel(int x, int y, COLORREF colour) {
   if (x < 0 || y < 0 || x >= surface_.width || y >= surface_.height) return;
   surface_.pixels[size_t(y) * size_t(surface_.width) + size_t(x)] = colour & 0x00FFFFFF;
@@ -225,23 +198,14 @@ void SoftDC::DrawIcon(int x, int y, HICON icon) {
   }
 }
 
-int SoftDC::Scale() const { return ScaleFor(GetFontDescription(font_)); }
+int SoftDC::Scale() const { return ScaleFor(SelectedFont()); }
 
 void SoftDC::DrawLine(const std::string& line, int x, int y) {
   int s = Scale();
   if (BkOpaque()) {
     FillRect({x, y, x + int(line.size()) * kTinyCellWidth * s, y + kTinyCellHeight * s}, BkColor());
   }
-  for (size_t i = 0; i < line.size(); ++i) {
-    const uint8_t* glyph = TinyGlyph(static_cast<unsigned char>(line[i]));
-    for (int gy = 0; gy < kTinyCellHeight * s; ++gy) {
-      for (int gx = 0; gx < kTinyCellWidth * s; ++gx) {
-        if (glyph[gy / s] & (1 << (kTinyCellWidth - 1 - gx / s))) {
-          SetPixel(x + int(i) * kTinyCellWidth * s + gx, y + gy, TextColor());
-        }
-      }
-    }
-  }
+  ForEachInkPixel(line, s, [&](int gx, int gy) { SetPixel(x + gx, y + gy, TextColor()); });
 }
 
 int SoftDC::DrawText(const std::string& text, RECT& rect, UINT flags) {
@@ -283,9 +247,4 @@ SIZE SoftDC::GetTextExtent(const std::string& text) {
   return {int(text.size()) * tm.tmAveCharWidth, tm.tmHeight};
 }
 
-TEXTMETRIC SoftDC::GetTextMetrics() { return TinyFontMetrics(GetFontDescription(font_)); }
-
-HFONT SoftDC::SelectFont(HFONT font) {
-  std::swap(font, font_);
-  return font;
-}
+TEXTMETRIC SoftDC::GetTextMetrics() { return TinyFontMetrics(SelectedFont()); }

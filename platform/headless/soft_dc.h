@@ -24,8 +24,6 @@ class SoftDC : public DrawingContext {
   void FillRect(const RECT& rect, COLORREF colour) override;
   void FrameRect(const RECT& rect, COLORREF colour) override;
   void InvertRect(const RECT& rect) override;
-  void Line(POINT from, POINT to, COLORREF colour) override;
-  void InvertPolyline(const std::vector<POINT>& points) override;
   void SetPixel(int x, int y, COLORREF colour) override;
   COLORREF GetPixel(int x, int y) override;
   bool StretchDIB(const RECT& dest, const RECT& source, const DibView& dib) override;
@@ -34,16 +32,12 @@ class SoftDC : public DrawingContext {
   void TextOut(int x, int y, const std::string& text) override;
   SIZE GetTextExtent(const std::string& text) override;
   TEXTMETRIC GetTextMetrics() override;
-  HFONT SelectFont(HFONT font) override;
 
  private:
   int Scale() const;
   void DrawLine(const std::string& line, int x, int y);
-  template <class Plot>
-  void Walk(POINT from, POINT to, Plot plot);
 
   SoftSurface& surface_;
-  HFONT font_ = nullptr;
 };
 
 // The metrics of the built-in font at a LOGFONT height (null: the dialog font).

@@ -18,27 +18,6 @@ QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValu
 COLORREF FromQRgb(QRgb c) { return RGB(uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c))); }
 QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
-// Points of a line from one end to the other, each once.
-template <class Plot>
-void Walk(POINT from, POINT to, Plot plot) {
-  int dx = std::abs(to.x - from.x), sx = from.x < to.x ? 1 : -1;
-  int dy = -std::abs(to.y - from.y), sy = from.y < to.y ? 1 : -1;
-  int err = dx + dy;
-  for (POINT p = from;;) {
-    plot(p.x, p.y);
-    if (p == to) break;
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      p.x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      p.y += sy;
-    }
-  }
-}
-
 struct SystemIconStyle {
   SystemIcon icon;
   QStyle::StandardPixmap pixmap;
@@ -106,7 +85,7 @@ QImage IconImageOf(HICON icon) {
   return {};
 }
 
-QFont QtDC::Font() const { return QFontFrom(GetFontDescription(font_)); }
+QFont QtDC::Font() const { return QFontFrom(SelectedFont()); }
 
 void QtDC::FillRect(const RECT& rect, COLORREF colour) {
   QPainter p(&surface_);
@@ -127,20 +106,6 @@ void QtDC::InvertRect(const RECT& rect) {
   QPainter p(&surface_);
   p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   p.fillRect(ToQRect(rect), Qt::white);
-}
-
-void QtDC::Line(POINT from, POINT to, COLORREF colour) {
-  Walk(from, to, [&](int x, int y) { SetPixel(x, y, colour); });
-}
-
-void QtDC::InvertPolyline(const std::vector<POINT>& points) {
-  for (size_t i = 1; i < points.size(); ++i) {
-    bool first = true;
-    Walk(points[i - 1], points[i], [&](int x, int y) {
-      if (!first || i == 1) SetPixel(x, y, ~GetPixel(x, y) & 0x00FFFFFF);
-      first = false;
-    });
-  }
 }
 
 void QtDC::SetPixel(int x, int y, COLORREF colour) {
@@ -216,8 +181,3 @@ SIZE QtDC::GetTextExtent(const std::string& text) {
 }
 
 TEXTMETRIC QtDC::GetTextMetrics() { return MetricsOf(Font()); }
-
-HFONT QtDC::SelectFont(HFONT font) {
-  std::swap(font, font_);
-  return font;
-}

@@ -22,8 +22,6 @@ class QtDC : public DrawingContext {
   void FillRect(const RECT& rect, COLORREF colour) override;
   void FrameRect(const RECT& rect, COLORREF colour) override;
   void InvertRect(const RECT& rect) override;
-  void Line(POINT from, POINT to, COLORREF colour) override;
-  void InvertPolyline(const std::vector<POINT>& points) override;
   void SetPixel(int x, int y, COLORREF colour) override;
   COLORREF GetPixel(int x, int y) override;
   bool StretchDIB(const RECT& dest, const RECT& source, const DibView& dib) override;
@@ -32,10 +30,8 @@ class QtDC : public DrawingContext {
   void TextOut(int x, int y, const std::string& text) override;
   SIZE GetTextExtent(const std::string& text) override;
   TEXTMETRIC GetTextMetrics() override;
-  HFONT SelectFont(HFONT font) override;
 
  private:
   QFont Font() const;
   QImage& surface_;
-  HFONT font_ = nullptr;
 };

@@ -104,6 +104,9 @@ std::vector<uint8_t> PackedDibFromImage(const QImage& source) {
   return dib;
 }
 
+// A BMP file on the clipboard: its packed DIB follows the 14-byte file header.
+bool IsBmpFile(const QByteArray& bmp) { return bmp.size() > int(kBmpFileHeaderBytes) && bmp.startsWith("BM"); }
+
 }  // namespace
 
 QtPlatform::QtPlatform() {
@@ -503,7 +506,7 @@ std::map<UINT, std::vector<uint8_t>> QtPlatform::ClipboardRead() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data) return contents;
   QByteArray bmp = data->data("image/bmp");
-  if (bmp.size() > int(kBmpFileHeaderBytes) && bmp.startsWith("BM")) {
+  if (IsBmpFile(bmp)) {
     contents[CF_DIB].assign(bmp.begin() + kBmpFileHeaderBytes, bmp.end());
   } else if (data->hasImage()) {
     std::vector<uint8_t> dib = PackedDibFromImage(qvariant_cast<QImage>(data->imageData()));
@@ -515,6 +518,19 @@ std::map<UINT, std::vector<uint8_t>> QtPlatform::ClipboardRead() {
     contents[CF_TEXT].assign(text.begin(), text.end());
   }
   return contents;
+}
+
+std::set<UINT> QtPlatform::ClipboardFormats() {
+  std::set<UINT> formats;
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return formats;
+  if (data->hasFormat("image/bmp") && IsBmpFile(data->data("image/bmp"))) {
+    formats.insert(CF_DIB);
+  } else if (data->hasImage()) {
+    formats.insert({CF_DIB, CF_BITMAP});
+  }
+  if (data->hasText()) formats.insert(CF_TEXT);
+  return formats;
 }
 
 bool QtPlatform::ShowHelpPage(const std::string& pageFile) {

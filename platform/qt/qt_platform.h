@@ -51,6 +51,7 @@ class QtPlatform : public Backend {
   void FocusChanged(HWND hwnd) override;
   void ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& contents) override;
   std::map<UINT, std::vector<uint8_t>> ClipboardRead() override;
+  std::set<UINT> ClipboardFormats() override;
   bool ShowHelpPage(const std::string& pageFile) override;
   void CloseHelp() override;
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/file_chooser.h"
+#include "support/scratch_files.h"
 #include "platform/qt/qt_file_chooser.h"
 
 namespace {
@@ -28,8 +29,7 @@ void WhenChooserOpens(std::function<void(QFileDialog&)> steps) {
 class QtFileChooserTest : public ::testing::Test {
  protected:
   QtFileChooserTest() {
-    folder = std::filesystem::temp_directory_path() / "ombrix-qt-chooser";
-    std::filesystem::create_directories(folder);
+    folder = std::filesystem::path(scratch.File("cat.bmp")).parent_path();
     std::ofstream(folder / "cat.bmp") << "BM";
     InstallQtFileChooser();
     request.save = true;
@@ -45,8 +45,9 @@ class QtFileChooserTest : public ::testing::Test {
   }
   ~QtFileChooserTest() override {
     InstallFileChooser(nullptr);
-    std::filesystem::remove_all(folder);
   }
+  // A folder of its own per test: ctest runs the tests of this file in parallel processes.
+  test_support::ScratchDir scratch;
   std::filesystem::path folder;
   FileChooserRequest request;
 };

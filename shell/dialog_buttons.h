@@ -1,0 +1,11 @@
+// What the program's dialogs share about their buttons: the number of the Help button, and
+// whether a check box or radio button is checked.
+#pragma once
+
+#include "platform/dialog.h"
+
+// The Help button of every dialog that has one; it opens the dialog's help context.
+constexpr int kHelpButton = 998;
+
+// True when button `id` of the dialog is checked (an indeterminate check box is not).
+inline bool IsChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
