@@ -3,6 +3,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QBitmap>
 #include <QBuffer>
 #include <QClipboard>
@@ -107,6 +108,16 @@ std::vector<uint8_t> PackedDibFromImage(const QImage& source) {
 // A BMP file on the clipboard: its packed DIB follows the 14-byte file header.
 bool IsBmpFile(const QByteArray& bmp) { return bmp.size() > int(kBmpFileHeaderBytes) && bmp.startsWith("BM"); }
 
+// Qt's default disabled text is nearly the light grey of our dialog backgrounds, so greyed
+// labels vanished; greyed text takes the classic dark grey instead.
+void UseReadableGrayText() {
+  QPalette palette = QApplication::palette();
+  const QColor grayText(128, 128, 128);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, grayText);
+  QApplication::setPalette(palette);
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform() {
@@ -115,6 +126,7 @@ QtPlatform::QtPlatform() {
   measure.addMenu("&File");
   menuHeight_ = measure.sizeHint().height();
   scratch_ = QImage(1, 1, QImage::Format_RGB32);
+  UseReadableGrayText();
   InstallBackend(this);
   // Native controls take the focus themselves; the records follow.
   focusTracking_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
