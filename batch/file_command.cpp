@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 
 #include "batch/file_dialog.h"
 #include "batch/file_filters.h"
@@ -175,8 +174,6 @@ bool OpenFileByName(const std::string& path, bool moreToCome) {
   return loaded;
 }
 
-void CommandLineStart(const std::string& commandLine) {
-  std::istringstream words(commandLine);
-  std::string first;
-  if (words >> first) OpenFileByName(first);
+void CommandLineStart(const std::vector<std::string>& names) {
+  if (!names.empty()) OpenFileByName(names.front());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 void OpenCommand();
 void ReopenCommand();
@@ -15,6 +16,6 @@ void DeleteCommand();
 // here, and a failure asks whether to cancel the files still to come (`moreToCome`). True when
 // the file loaded.
 bool OpenFileByName(const std::string& path, bool moreToCome = false);
-// The program's command line: the names separated by spaces. One name is opened; of several
-// the first is opened.
-void CommandLineStart(const std::string& commandLine);
+// The program's command line, one name per argument, so names may hold spaces. One name is
+// opened; of several the first is opened. Nothing happens without names.
+void CommandLineStart(const std::vector<std::string>& names);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ui_host.h"
-#include "colour/quantizer.h"
 #include "formats/codec.h"
+#include "formats/codec_writer.h"
 #include "formats/gif_codec.h"
 #include "formats/gif_tables.h"
 #include "formats/lzw_encoder.h"
@@ -15,29 +15,6 @@
 #include "settings/settings.h"
 
 namespace {
-
-// `copy` becomes a 256-colour median-cut picture of the true-colour `source`. False when
-// memory is short.
-bool QuantizeCopy(const DIBImage& source, DIBImage& copy, bool dither) {
-  int width = source.Width(), height = source.Height();
-  if (!copy.Create(width, height, false, nullptr, 256, 0)) return false;
-  ImageLock lockSource(source);
-  ImageLock lockCopy(copy);
-  if (!lockSource || !lockCopy) return false;
-  Quantizer& quantizer = TheQuantizer();
-  if (dither) quantizer.ResetDither();
-  quantizer.ClearHistogram();
-  for (int y = 0; y < height; ++y) quantizer.PrescanRgbRow(source.RowPtr(y), width);
-  quantizer.SelectColors(256);
-  copy.SetColorTable(quantizer.GetColorMap());
-  for (int y = 0; y < height; ++y) {
-    if (dither)
-      quantizer.DitherRgbRow(source.RowPtr(y), copy.RowPtr(y), width);
-    else
-      quantizer.MapRgbRow(source.RowPtr(y), copy.RowPtr(y), width);
-  }
-  return true;
-}
 
 // Table bits: the smallest b >= 1 with 2^b >= colours.
 int TableBits(int colors) {
@@ -51,7 +28,7 @@ class GifWriteContext : public LzwOutput {
   explicit GifWriteContext(DIBImage& image) : image_(image) {}
 
   void Run();
-  [[noreturn]] void Abort();
+  [[noreturn]] void Abort() { AbandonWrite(image_); }
 
   void WriteSubBlock(const uint8_t* data, int length) override;
 
@@ -68,13 +45,6 @@ class GifWriteContext : public LzwOutput {
 };
 
 GifWriteContext* activeWrite = nullptr;
-
-void GifWriteContext::Abort() {
-  ProgressEnd();
-  image_.Output().Abandon();
-  image_.SetIoMode(IoMode::Idle);
-  throw CodecAbort{};
-}
 
 void GifWriteContext::Fatal(const std::string& text) {
   Host().Warn(text);
@@ -142,8 +112,9 @@ void GifWriteContext::WriteImage(const DIBImage& picture, int codeSize) {
 void GifWriteContext::Run() {
   const DIBImage* picture = &image_;
   if (image_.IsTrueColor()) {
+    // 256 colours by median cut, never the fixed Windows colours.
     quantized_ = std::make_unique<DIBImage>();
-    if (!QuantizeCopy(image_, *quantized_, TheSettings().useDithering != 0)) {
+    if (!quantized_->QuantizeFrom(image_, 256, TheSettings().useDithering != 0, false)) {
       image_.Output().Abandon();
       Host().Warn("Not enough memory !");
       throw CodecAbort{};
@@ -157,26 +128,14 @@ void GifWriteContext::Run() {
   int tableBits = TableBits(quantized_ ? 256 : picture->GetColorCount());
   WriteHeader(*picture, tableBits);
   WriteImage(*picture, tableBits == 1 ? 2 : tableBits);
-  FILE* stream = image_.Output().Stream();
-  if (!stream || std::fflush(stream) != 0 || std::ferror(stream)) Fatal("Output file write error");
+  if (!OutputFlushed(image_)) Fatal("Output file write error");
   ProgressEnd();
 }
 
 }  // namespace
 
 bool GifWrite(DIBImage& image) {
-  // Without an output there is nothing to write into; the save simply fails.
-  if (!image.Output().IsOpen()) return false;
-  GifWriteContext context(image);
-  activeWrite = &context;
-  try {
-    context.Run();
-  } catch (const CodecAbort&) {
-    activeWrite = nullptr;
-    return false;
-  }
-  activeWrite = nullptr;
-  return true;
+  return RunWriteContext(image, activeWrite);
 }
 
 void GifAbortSave(DIBImage& image) {

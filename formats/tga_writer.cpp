@@ -7,6 +7,7 @@
 #include "base/ui_host.h"
 #include "formats/byte_order.h"
 #include "formats/codec.h"
+#include "formats/codec_writer.h"
 #include "formats/progress.h"
 #include "formats/tga_codec.h"
 #include "formats/tga_header.h"
@@ -19,7 +20,7 @@ class TgaWriteContext {
   explicit TgaWriteContext(DIBImage& image) : image_(image) {}
 
   void Run();
-  [[noreturn]] void Abort();
+  [[noreturn]] void Abort() { AbandonWrite(image_); }
 
  private:
   [[noreturn]] void Fatal(const char* text);
@@ -32,13 +33,6 @@ class TgaWriteContext {
 };
 
 TgaWriteContext* activeWrite = nullptr;
-
-void TgaWriteContext::Abort() {
-  ProgressEnd();
-  image_.Output().Abandon();
-  image_.SetIoMode(IoMode::Idle);
-  throw CodecAbort{};
-}
 
 void TgaWriteContext::Fatal(const char* text) {
   Host().Warn(text);
@@ -101,26 +95,14 @@ void TgaWriteContext::Run() {
   WriteHeader(colors);
   if (colors > 0) WriteColorMap(colors);
   WriteRows(colors);
-  // Buffered bytes that cannot be written are a write error too, not a good save.
-  FILE* stream = image_.Output().Stream();
-  if (!stream || std::fflush(stream) != 0 || std::ferror(stream)) Fatal("Write error.");
+  if (!OutputFlushed(image_)) Fatal("Write error.");
   ProgressEnd();
 }
 
 }  // namespace
 
 bool TgaWrite(DIBImage& image) {
-  if (!image.Output().IsOpen()) return false;
-  TgaWriteContext context(image);
-  activeWrite = &context;
-  try {
-    context.Run();
-  } catch (const CodecAbort&) {
-    activeWrite = nullptr;
-    return false;
-  }
-  activeWrite = nullptr;
-  return true;
+  return RunWriteContext(image, activeWrite);
 }
 
 void TgaAbortSave(DIBImage& image) {

@@ -1,13 +1,18 @@
 // The ombrix executable: the Qt backend under the program's start-up and message loop.
-//   ombrix [--screenshot FILE] [--command N] [file ...]
+//   ombrix [--screenshot FILE] [--first-paint] [--command N] [file ...]
 // --screenshot renders the main window (and any dialog above it) to a PNG once it shows, then
-// ends the program; --command posts menu command N after start-up (128 shows the About box).
+// ends the program; --first-paint paints the window once as soon as the picture named on the
+// command line has loaded, prints that moment on the monotonic clock (for bench/first_paint)
+// and ends the program; --command posts menu command N after start-up (128 shows the About box).
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/qt/qt_device_pixels.h"
 #include "platform/qt/qt_file_chooser.h"
@@ -20,8 +25,9 @@ namespace {
 
 struct Options {
   std::string screenshot;
+  bool firstPaint = false;
   int command = 0;
-  std::string commandLine;
+  std::vector<std::string> fileNames;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -30,10 +36,13 @@ Options ParseOptions(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (arg == "--first-paint") {
+      options.firstPaint = true;
     } else if (arg == "--command" && i + 1 < argc) {
       options.command = std::atoi(argv[++i]);
     } else {
-      options.commandLine += (options.commandLine.empty() ? "" : " ") + arg;
+      // Each argument is one whole name, spaces included; an empty one names nothing.
+      if (!arg.empty()) options.fileNames.push_back(arg);
     }
   }
   return options;
@@ -42,7 +51,7 @@ Options ParseOptions(int argc, char** argv) {
 // A picture named on the command line is still loading (or about to) while this is true.
 bool LoadPending() {
   const ShellState& s = TheShellState();
-  return s.commandLineFile.has_value() || s.uiLockCount > 0 || s.busyCount > 0;
+  return !s.commandLineFiles.empty() || s.uiLockCount > 0 || s.busyCount > 0;
 }
 
 void TakeScreenshot(QtPlatform& platform, const std::string& file) {
@@ -73,6 +82,29 @@ void ScheduleScreenshot(QtPlatform& platform, const std::string& file, int waite
   });
 }
 
+double MonotonicSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Looks at every turn of the event loop; the first turn with the load over paints the whole
+// window (grabbing it paints what is still invalid, then renders it), which is the first
+// complete paint of the picture, then the orderly exit.
+void WatchFirstPaint(QtPlatform& platform) {
+  auto* watch = new QTimer(QCoreApplication::instance());
+  QObject::connect(watch, &QTimer::timeout, [&platform, watch] {
+    if (LoadPending()) return;
+    watch->stop();
+    HWND main = TheShellState().mainWindow;
+    platform.GrabWithDialogs(main);
+    std::printf("first complete paint at %.6f s (monotonic)\n", MonotonicSeconds());
+    std::fflush(stdout);
+    PostMessage(main, WM_CLOSE);
+  });
+  watch->start(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,10 +115,12 @@ int main(int argc, char** argv) {
   InstallQtFileChooser();
   StartArguments arguments;
   arguments.executablePath = QCoreApplication::applicationFilePath().toStdString();
-  arguments.commandLine = options.commandLine;
+  arguments.fileNames = options.fileNames;
   // Scheduled first, so that a box shown during start-up is in the picture too.
   if (!options.screenshot.empty()) ScheduleScreenshot(platform, options.screenshot);
   if (!StartUp(arguments)) return 0;
+  // Only now: the command line is waiting in the state, so the load counts as pending.
+  if (options.firstPaint) WatchFirstPaint(platform);
   if (options.command) PostMessage(TheShellState().mainWindow, WM_COMMAND, WPARAM(options.command));
   return RunMessageLoop();
 }

@@ -5,6 +5,9 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "batch/file_command.h"
 #include "colour/colour_depth_command.h"
@@ -71,10 +74,12 @@ LRESULT KeyboardScroll(HWND, int command, LPARAM) {
 
 LRESULT CommandLine(HWND, int, LPARAM) {
   ShellState& s = TheShellState();
-  if (!s.commandLineFile) return 0;
-  std::string text = *s.commandLineFile;
-  s.commandLineFile.reset();
-  CommandLineStart(text);
+  if (s.commandLineFiles.empty()) return 0;
+  // Taken before the load, so that a second request arriving inside the load's pumps finds
+  // nothing to do.
+  std::vector<std::string> names = std::move(s.commandLineFiles);
+  s.commandLineFiles.clear();
+  CommandLineStart(names);
   return 0;
 }
 

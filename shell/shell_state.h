@@ -2,8 +2,8 @@
 // state between nested handlers and the loops that pump, and the program title.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -24,7 +24,7 @@ struct ShellState {
   int quitPending = 0;
   int cancelConfirmed = 0;  // one-shot: the next pump returns 0
   int uiLockCount = 0;
-  std::optional<std::string> commandLineFile;  // consumed by command 143
+  std::vector<std::string> commandLineFiles;  // consumed by command 143
   int longOpActive = 0;
   int cancelRequested = 0;
   int pausing = 0;

@@ -98,8 +98,8 @@ bool StartUp(const StartArguments& arguments) {
   s.accelerators = LoadAccelerators("OmbrixMainAccel");
   if (!s.accelerators) WarnMessage("No accelerators");
   if (TheSettings().autoQuantize == 1 && AdviseQuantizing()) SaveAllSettings();
-  if (!arguments.commandLine.empty()) {
-    s.commandLineFile = arguments.commandLine;
+  if (!arguments.fileNames.empty()) {
+    s.commandLineFiles = arguments.fileNames;
     PostMessage(s.mainWindow, WM_USER, kOpenCommandLine, 0);
   }
   return true;

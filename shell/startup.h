@@ -3,10 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct StartArguments {
   std::string executablePath;  // the program file, for the help book beside it
-  std::string commandLine;     // file names separated by spaces
+  std::vector<std::string> fileNames;  // the names given on the command line, one apiece
   int showCommand = 1;         // SW_SHOWNORMAL
 };
 

@@ -1,6 +1,6 @@
 // The GIF writer: the exact bytes of small files, the table and code-size rule, round trips
-// (also through the clear-block path), true-colour pictures left untouched, and a cancelled
-// save that leaves the existing file as it was.
+// (also through the clear-block path), true-colour pictures written as their 256-colour
+// reduction and left untouched, and a cancelled save that leaves the existing file as it was.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -140,6 +140,37 @@ TEST_F(GifWriterTest, TrueColourPictureIsWrittenFromA256ColourCopy) {
   EXPECT_NEAR(corner.blue, 240, 16);
   EXPECT_NEAR(corner.red, 200, 16);
 }
+
+// A true-colour picture of far more than 256 colours, so that dithering shows.
+void MakeColourfulPicture(DIBImage& image) {
+  ASSERT_TRUE(image.Create(48, 32, true, nullptr, 0, 0));
+  ImageLock lock(image);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 48; ++x) {
+      uint8_t* p = image.RowPtr(y) + 3 * x;
+      p[0] = uint8_t(5 * x + 3 * y), p[1] = uint8_t(8 * y), p[2] = uint8_t(255 - 5 * x);
+    }
+}
+
+class GifTrueColourTest : public GifWriterTest, public testing::WithParamInterface<int> {};
+
+// The file holds what the Color Depth command makes of the picture at 256 colours: the same
+// median cut, and the same dithering, row order included, as "UseDithering" asks.
+TEST_P(GifTrueColourTest, FileMatchesTheColourDepthReduction) {
+  TheSettings().useDithering = GetParam();
+  MakeColourfulPicture(picture_);
+  DIBImage reduced;
+  MakeColourfulPicture(reduced);
+  ASSERT_TRUE(reduced.ConvertDepth(256, GetParam() != 0, false));
+  Save(picture_);
+  Reload();
+  EXPECT_TRUE(SamePixels(loaded_, reduced));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dithering, GifTrueColourTest, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(info.param ? "Dithered" : "Plain");
+                         });
 
 TEST_F(GifWriterTest, CancelledSaveLeavesTheExistingFileIntact) {
   WriteBytes(path_, {'o', 'l', 'd'});

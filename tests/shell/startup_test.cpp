@@ -67,10 +67,11 @@ TEST_F(StartupTest, ShowsTheEmptyMainWindowAndWritesTheSettingsAtExit) {
 }
 
 TEST_F(StartupTest, CommandLineIsHandedToTheMainWindowFromInsideTheLoop) {
-  arguments.commandLine = "/pics/a.jpg";
+  // Names arrive one per argument and stay whole, spaces and all.
+  arguments.fileNames = {"/pics/summer 2024/beach day.jpg", "/pics/b.jpg"};
   ASSERT_TRUE(StartUp(arguments));
   ShellState& s = TheShellState();
-  EXPECT_EQ(s.commandLineFile, std::optional<std::string>("/pics/a.jpg"));
+  EXPECT_EQ(s.commandLineFiles, arguments.fileNames);
   // Behind what showing the window posted (the toolbar's activation request).
   MSG msg;
   bool found = false;

@@ -1,5 +1,8 @@
 // The main window through its messages on the headless backend: the command table, menu
 // states, caption, fitting and scrolling, Undo, the command line, the exit questions.
+#include <string>
+#include <vector>
+
 #include "batch/file_command.h"
 #include "batch/file_state.h"
 #include "main_window_fixture.h"
@@ -185,11 +188,11 @@ TEST_F(MainWindowTest, UndoOfAnotherSizeRefitsAndOfTheSameSizeOnlyRepaints) {
 }
 
 TEST_F(MainWindowTest, SecondCommandLineRequestDoesNothing) {
-  std::string path = WritePicture("p.bmp", 20, 10);
-  TheShellState().commandLineFile = path;
+  std::string path = WritePicture("p q.bmp", 20, 10);
+  TheShellState().commandLineFiles = {path};
   SendMessage(main, WM_USER, 143);
   EXPECT_TRUE(MainPicture().HasPicture());
-  EXPECT_FALSE(TheShellState().commandLineFile);
+  EXPECT_TRUE(TheShellState().commandLineFiles.empty());
   MainPicture().Clear();
   TheFileState().reopenName.clear();
   SendMessage(main, WM_USER, 143);
@@ -197,12 +200,39 @@ TEST_F(MainWindowTest, SecondCommandLineRequestDoesNothing) {
   EXPECT_TRUE(TheFileState().reopenName.empty());
 }
 
-TEST_F(MainWindowTest, CommandLineOpensItsFirstName) {
-  std::string a = WritePicture("a.bmp", 20, 10);
-  std::string b = WritePicture("b.bmp", 30, 10);
-  CommandLineStart("  " + a + "   " + b);
-  EXPECT_EQ(TheViewerState().currentPath, a);
+// Command-line names as the program receives them, one per argument: which file ends up open.
+struct CommandLineCase {
+  const char* label;
+  std::vector<std::string> names;  // files written into the scratch folder, in argument order
+  std::string opened;              // the one of them that is open afterwards
+};
+
+class CommandLineTest : public MainWindowTest, public ::testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(CommandLineTest, OpensTheFirstNameWhole) {
+  std::vector<std::string> paths;
+  for (const std::string& name : GetParam().names) {
+    std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
+    paths.push_back(WritePicture(name, 20, 10));
+  }
+  TheShellState().commandLineFiles = paths;
+  SendMessage(main, WM_USER, 143);
+  ASSERT_TRUE(MainPicture().HasPicture());
+  EXPECT_EQ(TheViewerState().currentPath, Path(GetParam().opened));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CommandLineTest,
+    ::testing::Values(
+        CommandLineCase{"OneName", {"a.bmp"}, "a.bmp"},
+        // Split at its spaces this would name "beach" and "day.bmp", neither of them a file.
+        CommandLineCase{"OneNameWithSpaces", {"beach day.bmp"}, "beach day.bmp"},
+        CommandLineCase{"FolderAndNameWithSpaces", {"summer 2024/ beach  day .bmp"},
+                        "summer 2024/ beach  day .bmp"},
+        CommandLineCase{"TwoNamesOpenTheFirst", {"a.bmp", "b.bmp"}, "a.bmp"},
+        CommandLineCase{"TwoNamesWithSpacesOpenTheFirst", {"first one.bmp", "second one.bmp"},
+                        "first one.bmp"}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.label); });
 
 // The reader reports progress row by row while it quantizes a true-colour file as it reads.
 TEST_F(MainWindowTest, CancelledBmpLoadLeavesTheWindowEmptyAndTheMainMenuBack) {
