@@ -10,43 +10,17 @@
 #include <time.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "platform/qt/qt_device_pixels.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/command_options.h"
 #include "shell/message_loop.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 
 namespace {
-
-struct Options {
-  std::string screenshot;
-  bool firstPaint = false;
-  int command = 0;
-  std::vector<std::string> fileNames;
-};
-
-Options ParseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--screenshot" && i + 1 < argc) {
-      options.screenshot = argv[++i];
-    } else if (arg == "--first-paint") {
-      options.firstPaint = true;
-    } else if (arg == "--command" && i + 1 < argc) {
-      options.command = std::atoi(argv[++i]);
-    } else {
-      // Each argument is one whole name, spaces included; an empty one names nothing.
-      if (!arg.empty()) options.fileNames.push_back(arg);
-    }
-  }
-  return options;
-}
 
 // A picture named on the command line is still loading (or about to) while this is true.
 bool LoadPending() {
@@ -110,7 +84,7 @@ void WatchFirstPaint(QtPlatform& platform) {
 int main(int argc, char** argv) {
   UseDevicePixels();
   QApplication app(argc, argv);
-  Options options = ParseOptions(argc, argv);
+  CommandOptions options = ParseCommandOptions(argc, argv);
   QtPlatform platform;
   InstallQtFileChooser();
   StartArguments arguments;

@@ -1,5 +1,5 @@
-// QtDC: rectangles, inversions, lines and pixels on the surface; DIBs through QImage; text
-// through QPainter in the selected font.
+// QtDC: rectangles, inversions, lines and pixels on the surface; DIBs row by row into it (or
+// through QImage when stretched); text through QPainter in the selected font.
 #include "platform/qt/qt_dc.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 
 #include "image/dib_types.h"
 #include "platform/backend.h"
+#include "platform/qt/qt_dib_rows.h"
 #include "platform/templates.h"
 
 namespace {
@@ -118,21 +119,31 @@ bool QtDC::StretchDIB(const RECT& dest, const RECT& source, const DibView& dib) 
   if (!dib.info || !dib.bits) return false;
   BitmapInfoHeader h = BitmapInfoHeader::Read(dib.info);
   if (h.biWidth <= 0 || h.biHeight <= 0 || (h.biBitCount != 8 && h.biBitCount != 24)) return false;
+  QRect to = ToQRect(dest), from = ToQRect(source);
+  if (to.size() == from.size() && TakesDibRows(surface_)) {
+    CopyDibRows(surface_, dest.left, dest.top, source, dib);
+    return true;
+  }
+  // Stretched: only the rows and columns the source rectangle meets become a picture to draw.
+  QRect wanted = from.intersected(QRect(0, 0, h.biWidth, h.biHeight));
+  if (wanted.isEmpty()) return true;
   int stride = int(RowStride(uint64_t(h.biWidth), h.biBitCount));
+  int firstStored = h.biHeight - 1 - wanted.bottom();  // rows are stored bottom-up
+  const uint8_t* bits = dib.bits + uint64_t(firstStored) * uint64_t(stride);
   QImage rows;
   if (h.biBitCount == 24) {
-    rows = QImage(dib.bits, h.biWidth, h.biHeight, stride, QImage::Format_BGR888);
+    rows = QImage(bits, h.biWidth, wanted.height(), stride, QImage::Format_BGR888);
   } else {
-    rows = QImage(dib.bits, h.biWidth, h.biHeight, stride, QImage::Format_Indexed8);
+    rows = QImage(bits, h.biWidth, wanted.height(), stride, QImage::Format_Indexed8);
     QList<QRgb> table(256);
     const uint8_t* quad = dib.info + h.biSize;
     for (int i = 0; i < 256; ++i) table[i] = qRgb(quad[4 * i + 2], quad[4 * i + 1], quad[4 * i]);
     rows.setColorTable(table);
   }
-  QImage picture = rows.mirrored(false, true);  // rows are stored bottom-up
+  QImage picture = rows.copy(wanted.x(), 0, wanted.width(), wanted.height()).mirrored(false, true);
   QPainter p(&surface_);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(ToQRect(dest), picture, ToQRect(source));
+  p.drawImage(to, picture, from.translated(-wanted.topLeft()));
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <chrono>
 #include <cstring>
+#include <unordered_map>
 
 #include "image/dib_types.h"
 #include "platform/clipboard.h"
@@ -178,8 +179,14 @@ QImage& QtPlatform::Surface(HWND hwnd) {
   QSize size(std::max<int>(1, client.right), std::max<int>(1, client.bottom));
   if (surface.size() != size) {
     QImage fresh(size, QImage::Format_RGB32);
-    fresh.fill(Qt::white);
-    if (!surface.isNull()) QPainter(&fresh).drawImage(0, 0, surface);
+    // What the old surface covers is kept; only the rest starts white.
+    QSize kept = surface.isNull() ? QSize(0, 0) : surface.size().boundedTo(size);
+    QPainter p(&fresh);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!kept.isEmpty()) p.drawImage(QPoint(0, 0), surface, QRect(QPoint(0, 0), kept));
+    p.fillRect(kept.width(), 0, size.width() - kept.width(), kept.height(), Qt::white);
+    p.fillRect(0, kept.height(), size.width(), size.height() - kept.height(), Qt::white);
+    p.end();
     surface = fresh;
   }
   return surface;
@@ -292,6 +299,7 @@ void QtPlatform::BuildMenuBar(HWND hwnd) {
   NativeWindow& n = *it->second;
   delete n.menuBar;
   n.menuBar = nullptr;
+  n.menuActions.clear();
   auto menu = State().menus.find(HandleNumber(w->menu));
   if (menu == State().menus.end()) return;
   n.menuBar = new QMenuBar(n.outer);
@@ -312,6 +320,7 @@ void QtPlatform::BuildMenuBar(HWND hwnd) {
     action->setCheckable(item.checked);
     action->setChecked(item.checked);
     action->setData(item.command);
+    n.menuActions.emplace_back(action, item.command);
     int command = item.command;
     QObject::connect(action, &QAction::triggered, action, [hwnd, command] { NativeMenuCommand(hwnd, command); });
   }
@@ -319,18 +328,24 @@ void QtPlatform::BuildMenuBar(HWND hwnd) {
 }
 
 void QtPlatform::MenuChanged(HMENU menu) {
+  auto record = State().menus.find(HandleNumber(menu));
+  if (record == State().menus.end()) return;
+  // A refresh of the menu states changes many items one after another: each change costs one
+  // pass over the items and one over the actions, not a search per action.
+  std::unordered_map<int, const MenuItemState*> byCommand;
+  for (const MenuItemState& item : record->second.items) {
+    if (!item.isPopup && !item.separator) byCommand[item.command] = &item;
+  }
   for (auto& [number, native] : windows_) {
     WindowRecord* w = FindWindowRecord(native->hwnd);
     if (!w || w->menu != menu || !native->menuBar) continue;
-    auto record = State().menus.find(HandleNumber(menu));
-    for (QAction* action : native->menuBar->findChildren<QAction*>()) {
-      if (!action->data().isValid()) continue;
-      for (const MenuItemState& item : record->second.items) {
-        if (item.isPopup || item.separator || item.command != action->data().toInt()) continue;
-        action->setEnabled(!item.grayed);
-        action->setCheckable(item.checked);
-        action->setChecked(item.checked);
-      }
+    for (auto [action, command] : native->menuActions) {
+      auto found = byCommand.find(command);
+      if (found == byCommand.end()) continue;
+      const MenuItemState& item = *found->second;
+      action->setEnabled(!item.grayed);
+      action->setCheckable(item.checked);
+      action->setChecked(item.checked);
     }
   }
 }

@@ -5,9 +5,12 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "platform/window.h"
 
+class QAction;
 class QMenuBar;
 class QScrollBar;
 class QtPlatform;
@@ -18,6 +21,7 @@ struct NativeWindow {
   QWidget* outer = nullptr;   // positioned and shown: the frame of a top-level window, or the control
   QWidget* client = nullptr;  // holds the children; the surface for windows that draw
   QMenuBar* menuBar = nullptr;
+  std::vector<std::pair<QAction*, int>> menuActions;  // the menu bar's command items
   QScrollBar* hbar = nullptr;  // the window's own scroll bars (WS_HSCROLL, WS_VSCROLL)
   QScrollBar* vbar = nullptr;
   bool topLevel = false;
