@@ -58,9 +58,36 @@ bool InvalidateRect(HWND hwnd, const RECT* rect, bool erase) {
   return true;
 }
 
+namespace {
+
+// The pending repaint is one bounding rectangle. A validated rectangle removes it when it covers
+// it, trims it when it covers a whole band along one side, and otherwise leaves it: painting a
+// little more is harmless, painting less would lose pixels.
+RECT ValidatedRemainder(const RECT& pending, const RECT& valid) {
+  RECT r = pending;
+  if (valid.left <= r.left && valid.right >= r.right) {
+    if (valid.top <= r.top && valid.bottom > r.top) r.top = std::min(valid.bottom, r.bottom);
+    else if (valid.bottom >= r.bottom && valid.top < r.bottom) r.bottom = std::max(valid.top, r.top);
+  }
+  if (valid.top <= r.top && valid.bottom >= r.bottom) {
+    if (valid.left <= r.left && valid.right > r.left) r.left = std::min(valid.right, r.right);
+    else if (valid.right >= r.right && valid.left < r.right) r.right = std::max(valid.left, r.left);
+  }
+  return r;
+}
+
+}  // namespace
+
 bool ValidateRect(HWND hwnd, const RECT* rect) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w) return false;
+  if (rect && w->invalid) {
+    RECT rest = ValidatedRemainder(w->invalidRect, *rect);
+    if (rest.left < rest.right && rest.top < rest.bottom) {
+      w->invalidRect = rest;
+      return true;
+    }
+  }
   w->invalid = false;
   w->eraseNeeded = false;
   w->invalidRect = {};

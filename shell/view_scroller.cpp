@@ -50,6 +50,11 @@ void StoreMaximum(const Axis& a, int max) {
   ShowScrollBar(Main(), a.bar, max > 0);
 }
 
+// Paints what is still waiting for a repaint, at the position it was invalidated for: the
+// scroll below validates everything but the new strip, which would otherwise drop it and move
+// stale pixels into view. Must run before the scroll position changes.
+void PaintPendingBeforeScroll() { UpdateWindow(Main()); }
+
 // Moves the pixels already shown by (dx, dy) and paints the strip they uncover.
 void ScrollClient(int dx, int dy) {
   if (dx == 0 && dy == 0) return;
@@ -62,6 +67,7 @@ void ScrollClient(int dx, int dy) {
 }
 
 void HandleScroll(const Axis& a, int code, int thumb) {
+  PaintPendingBeforeScroll();
   int old = Position(a);
   StorePosition(a, NextScrollPosition(code, thumb, old, TheViewerState().*a.page, Maximum(a)));
   int d = old - Position(a);
@@ -118,6 +124,7 @@ void HandleHScroll(int code, int thumb) { HandleScroll(kHorizontal, code, thumb)
 void HandleVScroll(int code, int thumb) { HandleScroll(kVertical, code, thumb); }
 
 void ScrollBy(int dx, int dy) {
+  PaintPendingBeforeScroll();
   int oldX = 0, oldY = 0;
   GetScrollPosition(oldX, oldY);
   SetScrollPosition(oldX + dx, oldY + dy);

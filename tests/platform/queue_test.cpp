@@ -158,4 +158,55 @@ TEST_F(QueueTest, ScrollWindowMovesThePixelsAndInvalidatesWhatItUncovered) {
   EXPECT_EQ(seen, std::vector<UINT>{WM_PAINT});
 }
 
+RECT paintedRect;
+
+LRESULT PaintRectProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+  PAINTSTRUCT ps;
+  BeginPaint(hwnd, ps);
+  paintedRect = ps.rcPaint;
+  EndPaint(hwnd, ps);
+  return 0;
+}
+
+struct ValidateCase {
+  const char* name;
+  RECT valid;
+  bool paints;
+  RECT painted;
+};
+
+class ValidateRectTest : public ::testing::TestWithParam<ValidateCase> {};
+
+// A frameless 200 x 150 window whose whole client waits for a repaint.
+TEST_P(ValidateRectTest, ValidatingPartOfThePendingRepaintKeepsTheRest) {
+  HeadlessPlatform platform;
+  WNDCLASS c;
+  c.lpszClassName = "ValidateRectTest";
+  c.lpfnWndProc = PaintRectProc;
+  ASSERT_TRUE(RegisterClass(c));
+  HWND window = CreateWindow("ValidateRectTest", "w", WS_POPUP, 0, 0, 200, 150, nullptr, 0);
+  ASSERT_TRUE(window);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  InvalidateRect(window, nullptr, false);
+  ValidateRect(window, &GetParam().valid);
+  paintedRect = RECT{-1, -1, -1, -1};
+  UpdateWindow(window);
+  if (GetParam().paints) {
+    EXPECT_EQ(paintedRect, GetParam().painted);
+  } else {
+    EXPECT_EQ(paintedRect, (RECT{-1, -1, -1, -1})) << "nothing was left to paint";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidateRectTest,
+    ::testing::Values(ValidateCase{"all", {0, 0, 200, 150}, false, {}},
+                      ValidateCase{"top_band", {0, 0, 200, 100}, true, {0, 100, 200, 150}},
+                      ValidateCase{"bottom_band", {0, 40, 200, 150}, true, {0, 0, 200, 40}},
+                      ValidateCase{"left_band", {0, 0, 150, 150}, true, {150, 0, 200, 150}},
+                      ValidateCase{"middle_keeps_all", {50, 50, 100, 100}, true, {0, 0, 200, 150}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

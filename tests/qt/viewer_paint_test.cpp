@@ -1,7 +1,7 @@
 // The main picture painted through the Qt backend and read back from the window as it shows:
 // one picture pixel per screen pixel (the test program runs with a scale factor asked for,
 // which the viewer turns off), only the band of rows asked for is painted, and scrolling moves
-// the shown pixels.
+// the shown pixels without losing a repaint still pending.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -116,6 +116,21 @@ TEST_F(ViewerPaintTest, ScrollingMovesTheShownRowsAndPaintsTheNewStrip) {
   Shown();
   HandleVScroll(SB_PAGEDOWN, 0);
   QImage shown = Shown();
+  EXPECT_TRUE(ShowsPattern(shown, 0, shown.height(), 40));
+}
+
+// A window that grew keeps its whole-window repaint pending until the next paint; a scroll
+// arriving first must not move the old, smaller picture into view and paint only the strip.
+TEST_F(ViewerPaintTest, ScrollBeforeTheRepaintOfAGrownWindowShowsThePicture) {
+  Shown();
+  MoveWindow(main, 20, 20, 320, 240, true);
+  SetScrollMaximum(140, 100);
+  SetPages(40, 40);
+  HandleVScroll(SB_PAGEDOWN, 0);
+  QImage shown = Shown();
+  RECT client;
+  GetClientRect(main, client);
+  ASSERT_EQ(shown.width(), client.right);
   EXPECT_TRUE(ShowsPattern(shown, 0, shown.height(), 40));
 }
 
