@@ -1,5 +1,6 @@
 // ombrix-cli depth: load IN, change its colour depth as the Color Depth command does, and
 // save it as OUT.
+#include "base/texts.h"
 #include "cli/cli_commands.h"
 #include "cli/picture_io.h"
 #include "settings/settings.h"
@@ -14,7 +15,7 @@ bool ChangeDepth(DIBImage& image, const CliOptions& options, CliHost& host) {
   // A true-colour picture asked to stay true colour: nothing to convert.
   if (colors == 0 && image.IsTrueColor()) return true;
   if (!image.ConvertDepth(colors, dither, windows16)) {
-    host.Note("Not enough memory !");
+    host.Note(kNotEnoughMemory);
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/texts.h"
 #include "image/dib_image.h"
 
 namespace {
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
   }
   DIBImage image;
   if (!image.Create(kWidth, kHeight, true, nullptr, 0, 0)) {
-    std::fprintf(stderr, "ombrix-sample: Not enough memory !\n");
+    std::fprintf(stderr, "ombrix-sample: %s\n", kNotEnoughMemory);
     return 1;
   }
   {

@@ -2,46 +2,10 @@
 // options onto the settings record's fields.
 #include "cli/run_settings.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-
+#include "settings/ini_store.h"
 #include "settings/settings.h"
 
 namespace {
-
-// Copies `from` to a new private temporary file; its path, or "" when that failed.
-std::string CopyToTemporary(const std::string& from) {
-  std::ifstream in(from, std::ios::binary);
-  if (!in) return "";
-  const char* folder = std::getenv("TMPDIR");
-  std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/ombrix-cli-ini-XXXXXX";
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) return "";
-  close(fd);
-  std::ofstream out(pattern, std::ios::binary | std::ios::trunc);
-  out << in.rdbuf();
-  if (!out.flush() || in.bad()) {
-    std::remove(pattern.c_str());
-    return "";
-  }
-  return pattern;
-}
-
-// Points the settings store at `path` for one load, then puts OMBRIX_INI back.
-void LoadSettingsFrom(const std::string& path) {
-  const char* previous = std::getenv("OMBRIX_INI");
-  std::string saved = previous ? previous : "";
-  setenv("OMBRIX_INI", path.c_str(), 1);
-  LoadAllSettings();
-  if (previous) {
-    setenv("OMBRIX_INI", saved.c_str(), 1);
-  } else {
-    unsetenv("OMBRIX_INI");
-  }
-}
 
 // The fields of one JPEG decompression set.
 struct JpegSetFields {
@@ -60,15 +24,14 @@ const JpegSetFields kJpegSets[2] = {
 bool PrepareSettings(const std::string& iniPath, std::string& error) {
   ResetSettings(true);
   if (!iniPath.empty()) {
-    // The store rewrites a file it does not recognise; reading a private copy keeps the
-    // promise that the user's file is never written.
-    std::string copy = CopyToTemporary(iniPath);
-    if (copy.empty()) {
+    // Read straight from the store: a file that is not ours leaves the defaults and is
+    // never written, as the user's file must not be.
+    IniStore store;
+    if (!store.Load(iniPath)) {
       error = "cannot read settings file '" + iniPath + "'";
       return false;
     }
-    LoadSettingsFrom(copy);
-    std::remove(copy.c_str());
+    ReadSettings(store, TheSettings());
   }
   // There is no screen to fit a picture to.
   TheSettings().resizeOnLoad = 101;

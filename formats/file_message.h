@@ -4,9 +4,9 @@
 
 #include <string>
 
-class DIBImage;
+#include "base/texts.h"
 
-constexpr char kNotEnoughMemory[] = "Not enough memory !";
+class DIBImage;
 
 // `pattern` with its first "%s" replaced by `name`.
 std::string WithFileName(const char* pattern, const std::string& name);

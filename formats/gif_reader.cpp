@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/texts.h"
 #include "base/ui_host.h"
 #include "colour/quantizer.h"
 #include "formats/byte_order.h"
@@ -220,8 +221,8 @@ void GifReadContext::CreatePicture() {
     table = quantizer.GetColorMap();
   }
   image_.SetNaturalSize(width_, height_);
-  if (!image_.Create(width_, height_, false, table, count, 0)) Fatal("Not enough memory !");
-  if (mapToWindows16_ && !image_.AllocWorkBuffer(width_, false)) Fatal("Not enough memory !");
+  if (!image_.Create(width_, height_, false, table, count, 0)) Fatal(kNotEnoughMemory);
+  if (mapToWindows16_ && !image_.AllocWorkBuffer(width_, false)) Fatal(kNotEnoughMemory);
 }
 
 // Progress once every 32 rows, plain message dispatching on the others.
@@ -233,10 +234,10 @@ void GifReadContext::StepRow(int i) {
 
 void GifReadContext::DecodeRows(int minCodeSize) {
   GifTables* tables = TheGifTables();
-  if (!tables) Fatal("Not enough memory !");
+  if (!tables) Fatal(kNotEnoughMemory);
   LzwDecoder decoder(tables->decode, *this, minCodeSize);
   ImageLock lock(image_);
-  if (!lock) Fatal("Not enough memory !");
+  if (!lock) Fatal(kNotEnoughMemory);
   Quantizer& quantizer = TheQuantizer();
   uint8_t* work = image_.GetWorkBuffer();
   if (!quiet_) ProgressBegin();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/texts.h"
 #include "base/ui_host.h"
 #include "formats/codec.h"
 #include "formats/codec_writer.h"
@@ -99,7 +100,7 @@ void GifWriteContext::WriteImage(const DIBImage& picture, int codeSize) {
   Put(flagsAndCodeSize, 2);
 
   GifTables* tables = TheGifTables();
-  if (!tables) Fatal("Not enough memory !");
+  if (!tables) Fatal(kNotEnoughMemory);
   LzwEncoder encoder(tables->encode, *this, codeSize);
   for (int y = 0; y < height; ++y) {
     StepRow(y, height);
@@ -116,14 +117,14 @@ void GifWriteContext::Run() {
     quantized_ = std::make_unique<DIBImage>();
     if (!quantized_->QuantizeFrom(image_, 256, TheSettings().useDithering != 0, false)) {
       image_.Output().Abandon();
-      Host().Warn("Not enough memory !");
+      Host().Warn(kNotEnoughMemory);
       throw CodecAbort{};
     }
     picture = quantized_.get();
   }
   ImageLock lockSource(image_);
   ImageLock lockPicture(*picture);
-  if (!lockSource || !lockPicture) Fatal("Not enough memory !");
+  if (!lockSource || !lockPicture) Fatal(kNotEnoughMemory);
   ProgressBegin();
   int tableBits = TableBits(quantized_ ? 256 : picture->GetColorCount());
   WriteHeader(*picture, tableBits);

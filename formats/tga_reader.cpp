@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/texts.h"
 #include "base/ui_host.h"
 #include "colour/quantizer.h"
 #include "formats/byte_order.h"
@@ -209,10 +210,10 @@ void TgaReadContext::ChoosePicture(const TgaFields& f) {
   // The work row holds what the row builder makes: indexes for a colour-mapped file, blue,
   // green, red otherwise.
   if (path_ != RowPath::Straight && !image_.AllocWorkBuffer(width_, !colorMapped_))
-    Fatal("Not enough memory !");
+    Fatal(kNotEnoughMemory);
   image_.SetNaturalSize(width_, height_);
   bool trueColor = path_ == RowPath::Straight && !colorMapped_;
-  if (!image_.Create(width_, height_, trueColor, table, count, 0)) Fatal("Not enough memory !");
+  if (!image_.Create(width_, height_, trueColor, table, count, 0)) Fatal(kNotEnoughMemory);
 }
 
 void TgaReadContext::BuildRow(TgaPixelSource& source, uint8_t* destination) {
@@ -300,12 +301,12 @@ void TgaReadContext::Run() {
   ReadColorMap(f);
   if (!FileCanHoldPicture(f)) Fatal("Premature EOF in Targa file");
   fileRow_.reset(new (std::nothrow) uint8_t[size_t(width_) * 4 + 4]);
-  if (!fileRow_) Fatal("Not enough memory !");
+  if (!fileRow_) Fatal(kNotEnoughMemory);
   ChoosePicture(f);
   inPlaceBatches_ = ReadsRowsInPlace(f);
 
   ImageLock lock(image_);
-  if (!lock) Fatal("Not enough memory !");
+  if (!lock) Fatal(kNotEnoughMemory);
   TgaPixelSource source(stream_, pixelBytes_, f.RunLength());
   if (!quiet_) ProgressBegin();
   long firstPixel = std::ftell(stream_);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/texts.h"
 #include "base/ui_host.h"
 #include "formats/byte_order.h"
 #include "formats/codec.h"
@@ -89,7 +90,7 @@ void TgaWriteContext::WriteRows(int colors) {
 
 void TgaWriteContext::Run() {
   ImageLock lock(image_);
-  if (!lock) Fatal("Not enough memory !");
+  if (!lock) Fatal(kNotEnoughMemory);
   int colors = image_.GetColorCount();
   ProgressBegin();
   WriteHeader(colors);

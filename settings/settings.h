@@ -8,6 +8,8 @@
 
 #include "settings/device_class.h"
 
+class IniStore;
+
 // The font, colours and alignment of the Add Text block ("Normal") and of the contact-sheet
 // captions ("Contact"). Colours are colour references (red | green << 8 | blue << 16).
 struct TextStyle {
@@ -198,6 +200,17 @@ uint32_t ContaBackColorRef(const Settings& settings);
 // places, the function table, the toolbar state, the background colour and the filter table.
 void ResetSettings(bool full);
 void ResetSettings(Settings& settings, bool full);  // the same on any record (background aside)
+
+// The record and an INI store, with no file involved: batch jobs, the contact sheet, the
+// options dialogs and the command line work on a record of their own this way. The
+// background colour ("CBackR", "CBackG", "CBackB") is the program's, outside the record:
+// ReadSettings sets it, WriteSettings writes it.
+//
+// Reads `settings` from `store` over the defaults a partial reset leaves. False, the record
+// untouched, when the store is not one of ours (its identification does not match).
+bool ReadSettings(const IniStore& store, Settings& settings);
+// Puts every option and the exit keys of `settings` into `store`, keeping its other keys.
+void WriteSettings(IniStore& store, const Settings& settings);
 
 // Reads ombrix.ini into TheSettings(). A missing or foreign file (identification mismatch)
 // sets the full defaults and writes a new file at once.

@@ -380,31 +380,38 @@ std::string SettingsFilePath() {
   return config + "ombrix/ombrix.ini";
 }
 
+bool ReadSettings(const IniStore& store, Settings& s) {
+  if (!IsOurFile(store)) return false;
+  ResetSettings(s, false);
+  ReadOptions(store, s);
+  ReadFunctions(store, s.functions);
+  s.tmpPath = NormaliseTmpPath(store.GetString(kOptions, "TmpPath", "./", kPathChars));
+  for (int n = 0; n < kFilterCount; ++n) ReadFilter(store, n, s.filters.filters[n]);
+  ReadStyle(store, "Normal", true, s.normalStyle);
+  ReadStyle(store, "Contact", false, s.contactStyle);
+  ReadMacros(store, s.macros);
+  return true;
+}
+
+void WriteSettings(IniStore& store, const Settings& settings) {
+  WriteAllOptions(store, settings);
+  WriteExitKeys(store, settings);
+}
+
 void LoadAllSettings() {
   BusyScope busy;
   IniStore ini;
   ini.Load(SettingsFilePath());
-  if (!IsOurFile(ini)) {
+  if (!ReadSettings(ini, TheSettings())) {
     ResetSettings(true);
     SaveAllSettings();
-    return;
   }
-  Settings& s = TheSettings();
-  ResetSettings(false);
-  ReadOptions(ini, s);
-  ReadFunctions(ini, s.functions);
-  s.tmpPath = NormaliseTmpPath(ini.GetString(kOptions, "TmpPath", "./", kPathChars));
-  for (int n = 0; n < kFilterCount; ++n) ReadFilter(ini, n, s.filters.filters[n]);
-  ReadStyle(ini, "Normal", true, s.normalStyle);
-  ReadStyle(ini, "Contact", false, s.contactStyle);
-  ReadMacros(ini, s.macros);
 }
 
 bool SaveAllSettings() {
   BusyScope busy;
   IniStore ini;  // from scratch: nothing else in the old file survives
-  WriteAllOptions(ini, TheSettings());
-  WriteExitKeys(ini, TheSettings());
+  WriteSettings(ini, TheSettings());
   return ini.Save(SettingsFilePath());
 }
 

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "base/texts.h"
 #include "shell/message_box.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
@@ -81,7 +82,7 @@ int AskYesNoFor(HWND owner, const char* format, ...) {
 
 #undef OMBRIX_FORWARD
 
-void ReportNoMemory(HWND owner) { WarnMessageFor(owner, "Not enough memory !"); }
+void ReportNoMemory(HWND owner) { WarnMessageFor(owner, kNotEnoughMemory); }
 
 void ReportNoMemoryMain() { ReportNoMemory(Main()); }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "base/texts.h"
 #include "colour/quantizer.h"
 #include "formats/gif_tables.h"
 #include "image/background.h"
@@ -69,7 +70,7 @@ bool StartUp(const StartArguments& arguments) {
   s.helpUsed = 0;
   s.startFolder = CurrentFolder();
   if (!TheQuantizer().InitQuantizer() || !InitGifTables()) {
-    WarnMessageFor(nullptr, "Not enough memory !");
+    WarnMessageFor(nullptr, kNotEnoughMemory);
     return false;
   }
 

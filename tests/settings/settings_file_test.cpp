@@ -146,6 +146,33 @@ TEST_F(SettingsFile, EverySectionSurvivesSaveAndLoad) {
   EXPECT_EQ(SavedIni().GetInt(kOptions, "CBackR", -1), 0xA0);
 }
 
+// A record of its own moves through a store with no file and without the program's record.
+TEST_F(SettingsFile, RecordRoundTripsThroughAStoreAlone) {
+  const Settings scrambled = Scrambled();
+  IniStore store;
+  store.SetString("Somebody else", "kept", "yes");
+  WriteSettings(store, scrambled);
+  EXPECT_EQ(store.GetString("Somebody else", "kept", ""), "yes");
+
+  Settings read;  // full defaults
+  ASSERT_TRUE(ReadSettings(store, read));
+  EXPECT_EQ(read, scrambled);
+  EXPECT_EQ(TheSettings(), Settings{});
+  EXPECT_FALSE(std::filesystem::exists(iniPath_));
+}
+
+TEST_F(SettingsFile, RecordIsNotReadFromAForeignStore) {
+  IniStore store;
+  WriteSettings(store, Scrambled());
+  store.SetString("Ombrix for Windows", "Author", "Somebody else");
+  Settings read;
+  read.jpegQuality = 12;
+  EXPECT_FALSE(ReadSettings(store, read));
+  EXPECT_EQ(read.jpegQuality, 12);
+  EXPECT_EQ(read.posMode, Settings{}.posMode);
+  EXPECT_FALSE(std::filesystem::exists(iniPath_));
+}
+
 TEST_F(SettingsFile, ContactStyleHasNoTextOrDirectionKeys) {
   ASSERT_TRUE(SaveAllSettings());
   IniStore ini = SavedIni();
