@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/atomic_file.h"
 #include "formats/bmp_codec.h"
 #include "formats/bmp_header.h"
 #include "formats/file_message.h"

@@ -13,10 +13,13 @@
 //              nothing, asks nothing, reports no progress; after a good decode calls FitInside.
 // headerReader: optional; reads the picture size from the file named in the image through the
 //              codec (JPEG) for ReadFileInfo. Null: the detection sniffer's size is used.
-// abortLoad/abortSave: run by AbortIo when the user cancels; GIF and Targa end with a
-//              CodecAbort thrown to their entry point, which then returns false. JPEG only marks
-//              the run as cancelled: unwinding through the library's C frames is not allowed,
-//              so the bridge stops at the library's next callback.
+// abortLoad/abortSave: the cleanup of a cancelled run. AbortIo only asks for the cancel (it
+//              is called from handlers that run inside the codec's message pumping, where
+//              nothing may unwind); the codec's next progress step sees the request and runs
+//              this routine in the codec's own frame. GIF and Targa then end with a CodecAbort
+//              thrown to their entry point, which returns false. JPEG only marks the run as
+//              cancelled: unwinding through the library's C frames is not allowed, so the
+//              bridge stops at the library's next callback.
 #pragma once
 
 #include <cstdio>
@@ -39,3 +42,7 @@ struct CodecAbort {};
 
 // The codec rows, one per format that exists (see codec_table.cpp).
 const CodecEntry* FindCodec(FormatCode code);
+
+// Runs the abort routine of the picture's format for its I/O mode (nothing when Idle). Only
+// the progress hook calls it, once it has seen a cancel.
+void FinishCancelledRun(DIBImage& image);

@@ -2,6 +2,7 @@
 // its non-local return, the cancel that unwinds it, and the final flush of the buffered output.
 #pragma once
 
+#include "base/atomic_file.h"
 #include "formats/codec.h"
 #include "image/dib_image.h"
 

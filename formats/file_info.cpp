@@ -7,6 +7,7 @@
 #include "formats/codec.h"
 #include "formats/detect.h"
 #include "formats/fit_box.h"
+#include "image/codec_session.h"
 #include "image/dib_image.h"
 
 namespace {
@@ -46,11 +47,12 @@ FormatCode DIBImage::ReadFileInfo(const std::string& path, int& width, int& heig
   using Prober = FormatCode (*)(DIBImage&);
   static constexpr Prober kProbers[] = {ReadJpegInfo, SniffGif, SniffTarga, SniffBmp};
   width = height = 0;
+  CodecSession session(*this, IoMode::Idle);  // where the sniffers leave the size
   for (Prober probe : kProbers) {
     FormatCode code = probe(*this);
     if (code == FormatCode::NotSupported) continue;
-    width = sniffedWidth_;
-    height = sniffedHeight_;
+    width = session.sniffedWidth;
+    height = session.sniffedHeight;
     return code;
   }
   return FormatCode::NotSupported;
@@ -60,6 +62,7 @@ void DIBImage::LoadThumbnail(const std::string& path, int boxWidth, int boxHeigh
   BusyScope busy;
   Clear();
   SetFileName(path);
+  CodecSession session(*this, IoMode::Idle);
   std::unique_ptr<FILE, FileCloser> stream(std::fopen(path.c_str(), "rb"));
   if (!stream) return;
 

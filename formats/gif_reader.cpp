@@ -1,7 +1,6 @@
 // The GIF reader: signature, screen descriptor and colour tables, the search for the first
 // image past any extensions, then the LZW rows in plain or interlaced order.
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "base/texts.h"
@@ -10,6 +9,7 @@
 #include "formats/byte_order.h"
 #include "formats/bytes_left.h"
 #include "formats/codec.h"
+#include "formats/codec_reader.h"
 #include "formats/gif_codec.h"
 #include "formats/gif_tables.h"
 #include "formats/lzw_decoder.h"
@@ -86,14 +86,9 @@ class GifReadContext : public LzwInput {
 GifReadContext* activeRead = nullptr;
 
 GifReadContext::GifReadContext(DIBImage& image, FILE* stream, bool quiet)
-    : image_(image), stream_(stream), quiet_(quiet) {
-  activeRead = this;
-}
+    : image_(image), stream_(stream), quiet_(quiet) {}
 
-GifReadContext::~GifReadContext() {
-  image_.FreeWorkBuffer();
-  activeRead = nullptr;
-}
+GifReadContext::~GifReadContext() { image_.FreeWorkBuffer(); }
 
 void GifReadContext::Abort() {
   image_.FreeWorkBuffer();
@@ -228,7 +223,7 @@ void GifReadContext::CreatePicture() {
 // Progress once every 32 rows, plain message dispatching on the others.
 void GifReadContext::StepRow(int i) {
   if (quiet_) return;
-  bool goOn = (i % 32 == 0) ? ProgressStep(image_, i, height_) : Host().PumpPendingMessages();
+  bool goOn = (i % 32 == 0) ? ProgressStep(image_, i, height_) : ProgressPump(image_);
   if (!goOn) Abort();
 }
 
@@ -275,33 +270,12 @@ void GifReadContext::Run() {
   if (!quiet_) ProgressEnd();
 }
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
-bool GifRead(DIBImage& image) {
-  std::unique_ptr<FILE, FileCloser> stream(std::fopen(image.GetFileName().c_str(), "rb"));
-  if (!stream) return false;
-  try {
-    GifReadContext context(image, stream.get(), false);
-    context.Run();
-  } catch (const CodecAbort&) {
-    return false;
-  }
-  return true;
-}
+bool GifRead(DIBImage& image) { return RunFileReadContext(image, activeRead); }
 
 bool GifReadQuiet(DIBImage& image, FILE* stream, int boxWidth, int boxHeight) {
-  try {
-    GifReadContext context(image, stream, true);
-    context.Run();
-  } catch (const CodecAbort&) {
-    return false;
-  }
-  image.FitInside(boxWidth, boxHeight);
-  return true;
+  return RunQuietReadContext(image, stream, boxWidth, boxHeight, activeRead);
 }
 
 void GifAbortLoad(DIBImage& image) {

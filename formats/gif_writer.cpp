@@ -84,7 +84,7 @@ void GifWriteContext::WriteHeader(const DIBImage& picture, int tableBits) {
 }
 
 void GifWriteContext::StepRow(int i, int height) {
-  bool goOn = (i % 32 == 0) ? ProgressStep(image_, i, height) : Host().PumpPendingMessages();
+  bool goOn = (i % 32 == 0) ? ProgressStep(image_, i, height) : ProgressPump(image_);
   if (!goOn) Abort();
 }
 

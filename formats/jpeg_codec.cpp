@@ -1,5 +1,6 @@
 // The JPEG codec on the program's side of the bridge: settings to parameters, the picture
 // the decoder fills, rows for the encoder, messages, questions, captions and cancels.
+#include "base/atomic_file.h"
 #include "formats/jpeg_codec.h"
 
 #include <string>
@@ -115,7 +116,7 @@ class ReaderSink : public PictureSink {
         if (!ProgressPercent(image_, percent)) operation_.cancelled = true;
         break;
       case JpegProgressAction::Pump:
-        if (!Host().PumpPendingMessages()) operation_.cancelled = true;
+        if (!ProgressPump(image_)) operation_.cancelled = true;
         break;
       case JpegProgressAction::Nothing:
         break;

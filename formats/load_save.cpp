@@ -1,11 +1,13 @@
 // The load and save dispatch: detection, the codec call inside the I/O mode and the UI lock,
-// the resize-on-load rule, the cancel routing, and the file opening the codecs rely on.
+// the resize-on-load rule, the cancel routing, and the file opening the codecs rely on. Each
+// run owns the codec session it attaches to the picture.
 #include <cstdio>
 
 #include "base/ui_host.h"
 #include "formats/codec.h"
 #include "formats/file_message.h"
 #include "formats/fit_box.h"
+#include "image/codec_session.h"
 #include "image/dib_image.h"
 #include "settings/settings.h"
 
@@ -53,12 +55,11 @@ bool DIBImage::LoadFile(const std::string& path) {
 
   Clear();
   bool loaded = false;
-  SetIoMode(IoMode::Loading);
   {
+    CodecSession session(*this, IoMode::Loading);
     UiLockScope lock;
     loaded = codec->reader(*this);
   }
-  SetIoMode(IoMode::Idle);
 
   if (loaded) loaded = ApplyResizeOnLoad(*this);
   RebuildPalette();
@@ -67,6 +68,7 @@ bool DIBImage::LoadFile(const std::string& path) {
 
 bool DIBImage::SaveFile(const std::string& path) {
   SetFileName(path);
+  CodecSession session(*this, IoMode::Idle);
   if (!CreateForWrite(false)) {
     WarnAboutFile(kCannotCreate, *this);
     return false;
@@ -80,46 +82,45 @@ bool DIBImage::SaveFile(const std::string& path) {
   } else {
     WarnAboutFile(kNotSupported, *this);
   }
-  // Only a complete file replaces the old one; anything less leaves it as it was.
-  if (written && !output_.Commit()) {
+  // Only a complete file replaces the old one; anything less is dropped with the session.
+  if (written && !session.output.Commit()) {
     WarnAboutFile(kErrorWriting, *this);
     written = false;
   }
-  output_.Abandon();
-  SetIoMode(IoMode::Idle);
   return written;
 }
 
 void DIBImage::AbortIo() {
-  if (ioMode_ == IoMode::Idle) return;
-  const CodecEntry* codec = FindCodec(formatCode_);
+  if (GetIoMode() != IoMode::Idle) session_->cancelRequested = true;
+}
+
+void FinishCancelledRun(DIBImage& image) {
+  IoMode mode = image.GetIoMode();
+  if (mode == IoMode::Idle) return;
+  const CodecEntry* codec = FindCodec(image.GetFormatCode());
   void (*abort)(DIBImage&) = nullptr;
-  if (codec) abort = ioMode_ == IoMode::Loading ? codec->abortLoad : codec->abortSave;
+  if (codec) abort = mode == IoMode::Loading ? codec->abortLoad : codec->abortSave;
   if (abort)
-    abort(*this);
+    abort(image);
   else
-    SetIoMode(IoMode::Idle);
+    image.SetIoMode(IoMode::Idle);
 }
 
 bool DIBImage::OpenForRead(bool closeAfter) {
   CloseReadStream();
+  if (!closeAfter && !session_) return false;  // nowhere to keep the stream
   FILE* stream = std::fopen(fileName_.c_str(), "rb");
   if (!stream) return false;
   if (closeAfter)
     std::fclose(stream);
   else
-    readStream_ = stream;
+    session_->readStream = stream;
   return true;
 }
 
 bool DIBImage::CreateForWrite(bool closeAfter) {
-  if (!output_.Open(fileName_)) return false;
+  if (!session_ || !session_->output.Open(fileName_)) return false;
   // Asked only whether the file can be made: nothing is left behind, the target untouched.
-  if (closeAfter) output_.Abandon();
+  if (closeAfter) session_->output.Abandon();
   return true;
-}
-
-void DIBImage::CloseReadStream() {
-  if (readStream_) std::fclose(readStream_);
-  readStream_ = nullptr;
 }

@@ -9,8 +9,11 @@ class DIBImage;
 // Forget the last percentage, so the next report always updates the caption.
 void ProgressBegin();
 // percentage = done x 100 / total; shows it when it changed, then pumps messages. False when
-// the user cancelled: AbortIo has already run on `image` and the codec returns at once.
+// the run is cancelled (the pump reported a confirmed cancel, or a handler called AbortIo):
+// the format's abort routine has then run and the codec returns at once.
 bool ProgressStep(DIBImage& image, int32_t done, int32_t total);
+// Only pumps messages, with the same cancel check (the rows between two progress steps).
+bool ProgressPump(DIBImage& image);
 // The same with a ready percentage (the JPEG bridge).
 bool ProgressPercent(DIBImage& image, int percent);
 // Back to the normal caption.

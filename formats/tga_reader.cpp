@@ -11,6 +11,7 @@
 #include "formats/byte_order.h"
 #include "formats/bytes_left.h"
 #include "formats/codec.h"
+#include "formats/codec_reader.h"
 #include "formats/progress.h"
 #include "formats/tga_codec.h"
 #include "formats/tga_header.h"
@@ -323,41 +324,12 @@ void TgaReadContext::Run() {
   if (!quiet_) ProgressEnd();
 }
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-
-// Keeps the one running read reachable for the abort routine.
-struct ActiveReadScope {
-  explicit ActiveReadScope(TgaReadContext* context) { activeRead = context; }
-  ~ActiveReadScope() { activeRead = nullptr; }
-};
-
 }  // namespace
 
-bool TgaRead(DIBImage& image) {
-  std::unique_ptr<FILE, FileCloser> stream(std::fopen(image.GetFileName().c_str(), "rb"));
-  if (!stream) return false;
-  try {
-    TgaReadContext context(image, stream.get(), false);
-    ActiveReadScope scope(&context);
-    context.Run();
-  } catch (const CodecAbort&) {
-    return false;
-  }
-  return true;
-}
+bool TgaRead(DIBImage& image) { return RunFileReadContext(image, activeRead); }
 
 bool TgaReadQuiet(DIBImage& image, FILE* stream, int boxWidth, int boxHeight) {
-  try {
-    TgaReadContext context(image, stream, true);
-    ActiveReadScope scope(&context);
-    context.Run();
-  } catch (const CodecAbort&) {
-    return false;
-  }
-  image.FitInside(boxWidth, boxHeight);
-  return true;
+  return RunQuietReadContext(image, stream, boxWidth, boxHeight, activeRead);
 }
 
 void TgaAbortLoad(DIBImage& image) {

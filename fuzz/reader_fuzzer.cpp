@@ -4,21 +4,21 @@
 
 #include "formats/codec.h"
 #include "fuzz/fuzz_support.h"
+#include "image/codec_session.h"
 #include "image/dib_image.h"
 
 namespace {
 
-// The normal reader as the load dispatch calls it: file named, I/O mode set, UI locked.
+// The normal reader as the load dispatch calls it: file named, a loading session, UI locked.
 void ReadNormally(FormatCode code, const std::string& path) {
   DIBImage image;
   image.SetFileName(path);
   image.SetFormatCode(code);
-  image.SetIoMode(IoMode::Loading);
   {
+    CodecSession session(image, IoMode::Loading);
     UiLockScope lock;
     FindCodec(code)->reader(image);
   }
-  image.SetIoMode(IoMode::Idle);
   image.RebuildPalette();
 }
 
@@ -29,6 +29,7 @@ void ReadQuietly(FormatCode code, const std::string& path) {
   DIBImage image;
   image.SetFileName(path);
   image.SetFormatCode(code);
+  CodecSession session(image, IoMode::Idle);
   FindCodec(code)->quietReader(image, stream, 80, 60);
   std::fclose(stream);
 }

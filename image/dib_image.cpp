@@ -35,10 +35,7 @@ int SaveBitCountOf(const BitmapInfoHeader& h) {
 
 DIBImage::DIBImage() : backgroundColor_(ProgramBackgroundColor()) {}
 
-DIBImage::~DIBImage() {
-  // The codecs close their stream themselves; this only guards against a reader cut short.
-  if (readStream_) std::fclose(readStream_);
-}
+DIBImage::~DIBImage() = default;
 
 void DIBImage::Clear() {
   UnlockAll();
@@ -237,7 +234,7 @@ uint64_t DIBImage::GetSaveDibBytes(bool quads) const {
 }
 
 bool DIBImage::HasPicture() const {
-  return dib_ && ioMode_ != IoMode::Loading && !underConstruction_;
+  return dib_ && GetIoMode() != IoMode::Loading && !underConstruction_;
 }
 
 RgbQuad DIBImage::ColorAt(int index) const {
@@ -391,12 +388,3 @@ bool DIBImage::Undo() {
   return true;
 }
 
-// ---- Codec support ----
-
-bool DIBImage::AllocWorkBuffer(int width, bool trueColor) {
-  FreeWorkBuffer();
-  if (width <= 0) return false;
-  return AllocZeroedBlock(RowStride(uint64_t(width), trueColor ? 24 : 8), workBuffer_) != nullptr;
-}
-
-void DIBImage::FreeWorkBuffer() { FreeBlock(workBuffer_); }

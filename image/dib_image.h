@@ -1,6 +1,6 @@
 // DIBImage: the one picture type. A block holding a 40-byte BITMAPINFOHEADER, a colour-table
 // area of always 256 slots and bottom-up rows padded to 4 bytes; its logical palette; one undo
-// snapshot; and the bookkeeping the file codecs need while they read or write it.
+// snapshot; and, while a codec reads or writes it, the codec session it refers to.
 //
 // Pictures are palette pictures (8 bits, 1..256 colours) or true-colour pictures (24 bits,
 // blue-green-red, colour count 0). Picture coordinates run from the top-left; rectangles
@@ -12,10 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "base/atomic_file.h"
 #include "base/rect.h"
 #include "image/block.h"
 #include "image/dib_types.h"
+
+class AtomicFile;
+class CodecSession;
 
 class DIBImage {
  public:
@@ -136,27 +138,27 @@ class DIBImage {
   bool QuantizeFrom(const DIBImage& source, int colorCount, bool dither, bool windows16);
 
   // ---- Codec support ----
-  void SetIoMode(IoMode mode) { ioMode_ = mode; }
-  IoMode GetIoMode() const { return ioMode_; }
+  // The session of the load or save that runs on this picture (image/codec_session.h), or
+  // null. The accessors below forward to it; without one the mode is Idle, there is no
+  // stream, output or work buffer, and what would be stored in it is dropped.
+  CodecSession* Session() const { return session_; }
+  void AttachSession(CodecSession* session) { session_ = session; }
+  void SetIoMode(IoMode mode);
+  IoMode GetIoMode() const;
   void SetFormatCode(FormatCode code) { formatCode_ = code; }
   FormatCode GetFormatCode() const { return formatCode_; }
   bool AllocWorkBuffer(int width, bool trueColor);
   void FreeWorkBuffer();
-  uint8_t* GetWorkBuffer() const {
-    return workBuffer_ ? const_cast<uint8_t*>(workBuffer_.data()) : nullptr;
-  }
+  uint8_t* GetWorkBuffer() const;
   void SetNaturalSize(int width, int height) {
     naturalWidth_ = width;
     naturalHeight_ = height;
   }
   int GetNaturalWidth() const { return naturalWidth_; }
   int GetNaturalHeight() const { return naturalHeight_; }
-  void SetSniffedSize(int width, int height) {
-    sniffedWidth_ = width;
-    sniffedHeight_ = height;
-  }
-  int GetSniffedWidth() const { return sniffedWidth_; }
-  int GetSniffedHeight() const { return sniffedHeight_; }
+  void SetSniffedSize(int width, int height);
+  int GetSniffedWidth() const;
+  int GetSniffedHeight() const;
   void SetFileName(const std::string& path) { fileName_ = path; }
   const std::string& GetFileName() const { return fileName_; }
 
@@ -167,16 +169,22 @@ class DIBImage {
   FormatCode ReadFileInfo(const std::string& path, int& width, int& height);
   void LoadThumbnail(const std::string& path, int boxWidth, int boxHeight);
   void FitInside(int boxWidth, int boxHeight);
+  // Asks the running load or save to stop: the codec ends at its next progress step and
+  // returns failure. Safe from any handler; nothing else happens here.
   void AbortIo();
-  // Opens the file name for reading; the stream stays in the image unless closeAfter.
+  // True once AbortIo asked the running codec to stop.
+  bool IsIoCancelled() const;
+  // Opens the file name for reading into the session; the stream stays there unless
+  // closeAfter. False without a session.
   bool OpenForRead(bool closeAfter);
-  // Creates the output for the file name: a temporary beside it, renamed over it when the
-  // writer finishes (CommitOutput), so a failed save never destroys the existing file.
+  // Creates the session's output for the file name: a temporary beside it, renamed over it
+  // when the writer finishes (CommitOutput), so a failed save never destroys the existing
+  // file. False without a session.
   bool CreateForWrite(bool closeAfter);
-  FILE* ReadStream() const { return readStream_; }
-  void SetReadStream(FILE* stream) { readStream_ = stream; }
+  FILE* ReadStream() const;
   void CloseReadStream();
-  AtomicFile& Output() { return output_; }
+  // The session's output; only while a session is attached (a closed output otherwise).
+  AtomicFile& Output();
 
   // ---- Flags set by other subsystems ----
   void SetCompactColorTable(bool compact) { compactColorTable_ = compact; }
@@ -201,13 +209,8 @@ class DIBImage {
   uint32_t backgroundColor_ = 0;
   int16_t backgroundIndex_ = 0;
   FormatCode formatCode_ = FormatCode::NotSupported;
-  FILE* readStream_ = nullptr;
-  AtomicFile output_;
-  int sniffedWidth_ = 0;
-  int sniffedHeight_ = 0;
-  IoMode ioMode_ = IoMode::Idle;
+  CodecSession* session_ = nullptr;
   std::string fileName_;
-  Block workBuffer_;
   bool compactColorTable_ = false;
   bool undoEnabled_ = true;
   bool underConstruction_ = false;

@@ -8,6 +8,7 @@
 #include "bmp_fixtures.h"
 #include "colour/quantizer.h"
 #include "formats/bmp_codec.h"
+#include "image/codec_session.h"
 #include "image/dib_image.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_P(BmpRefusal, NamesTheFaultAndLeavesNoPicture) {
   WriteFile(path, GetParam().bytes);
   DIBImage image;
   image.SetFileName(path);
-  image.SetIoMode(IoMode::Loading);
+  CodecSession session(image, IoMode::Loading);
   EXPECT_FALSE(BmpRead(image));
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0], GetParam().message + path);
@@ -351,6 +352,7 @@ TEST_F(BmpRead_, QuietReaderShowsNoProgress) {
                             .pixels = rows}));
   DIBImage image;
   image.SetFileName(path);
+  CodecSession session(image, IoMode::Idle);
   EXPECT_TRUE(BmpReadQuiet(image, nullptr, 100, 100));
   EXPECT_TRUE(image.HasPicture());
   EXPECT_TRUE(host_.progress.empty());

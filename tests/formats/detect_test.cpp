@@ -6,6 +6,7 @@
 
 #include "bmp_fixtures.h"
 #include "formats/detect.h"
+#include "image/codec_session.h"
 #include "image/dib_image.h"
 
 namespace {
@@ -81,6 +82,7 @@ TEST_P(Detection, AnswersTheFormatAndClosesEveryFile) {
   WriteFile(path, c.bytes);
   DIBImage image;
   image.SetFileName(path);
+  CodecSession session(image, IoMode::Idle);  // where the sniffers leave the size
   size_t before = OpenDescriptors();
   EXPECT_EQ(image.DetectFormat(), c.expected);
   EXPECT_EQ(OpenDescriptors(), before);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "image/codec_session.h"
 #include "image/dib_image.h"
 #include "settings/settings.h"
 #include "support/scratch_files.h"
@@ -63,28 +64,24 @@ inline testing::AssertionResult SamePixels(const DIBImage& a, const DIBImage& b)
   return testing::AssertionSuccess();
 }
 
-// Runs a reader the way the load dispatch does: file name and mode set, picture cleared.
+// Runs a reader the way the load dispatch does: file name set, picture cleared, a session
+// in mode Loading.
 template <typename Reader>
 bool ReadFile(DIBImage& image, const std::string& path, Reader reader) {
   image.Clear();
   image.SetFileName(path);
-  image.SetIoMode(IoMode::Loading);
-  bool ok = reader(image);
-  image.SetIoMode(IoMode::Idle);
-  return ok;
+  CodecSession session(image, IoMode::Loading);
+  return reader(image);
 }
 
 // Runs a writer the way the save dispatch does: output created, committed only on success.
 template <typename Writer>
 bool WriteFile(DIBImage& image, const std::string& path, Writer writer) {
   image.SetFileName(path);
-  if (!image.Output().Open(path)) return false;
+  CodecSession session(image, IoMode::Idle);
+  if (!image.CreateForWrite(false)) return false;
   image.SetIoMode(IoMode::Saving);
-  bool ok = writer(image);
-  image.SetIoMode(IoMode::Idle);
-  if (ok) return image.Output().Commit();
-  image.Output().Abandon();
-  return false;
+  return writer(image) && session.output.Commit();
 }
 
 }  // namespace codec_test

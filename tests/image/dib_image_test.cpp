@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "image/background.h"
+#include "image/codec_session.h"
 #include "image/dib_image.h"
 #include "picture_fixtures.h"
 #include "support/recording_host.h"
+#include "support/scratch_files.h"
 
 namespace {
 
@@ -241,9 +243,12 @@ TEST(DIBImageLifecycle, DuplicateIsAnIndependentCopyMadeUnderTheBusyCursor) {
 TEST(DIBImageFlags, PictureCountsAsAbsentWhileLoadingOrComposed) {
   DIBImage image;
   ASSERT_TRUE(image.Create(2, 2, true, nullptr, 0, 0));
-  image.SetIoMode(IoMode::Loading);
-  EXPECT_FALSE(image.HasPicture());
-  image.SetIoMode(IoMode::Saving);
+  {
+    CodecSession session(image, IoMode::Loading);
+    EXPECT_FALSE(image.HasPicture());
+    image.SetIoMode(IoMode::Saving);
+    EXPECT_TRUE(image.HasPicture());
+  }
   EXPECT_TRUE(image.HasPicture());
   image.SetUnderConstruction(true);
   EXPECT_FALSE(image.HasPicture());
@@ -251,6 +256,7 @@ TEST(DIBImageFlags, PictureCountsAsAbsentWhileLoadingOrComposed) {
 
 TEST(DIBImageWorkBuffer, IsOneZeroedRowOfTheRequestedDepth) {
   DIBImage image;
+  CodecSession session(image, IoMode::Loading);
   ASSERT_TRUE(image.AllocWorkBuffer(5, true));
   uint8_t* row = image.GetWorkBuffer();
   ASSERT_NE(row, nullptr);
@@ -258,6 +264,46 @@ TEST(DIBImageWorkBuffer, IsOneZeroedRowOfTheRequestedDepth) {
   ASSERT_TRUE(image.AllocWorkBuffer(5, false));
   image.FreeWorkBuffer();
   EXPECT_EQ(image.GetWorkBuffer(), nullptr);
+}
+
+// Whatever a codec leaves behind goes with its session: the picture is idle again, the
+// stream closed, the uncommitted output removed with the target untouched, the buffer freed.
+TEST(CodecSessionEnd, TakesTheCodecStateWithIt) {
+  test_support::ScratchDir scratch;
+  std::string target = scratch.File("target.bin");
+  test_support::WriteBytes(target, {1, 2, 3});
+  DIBImage image;
+  image.SetFileName(target);
+  {
+    CodecSession session(image, IoMode::Saving);
+    ASSERT_TRUE(image.CreateForWrite(false));
+    ASSERT_TRUE(image.Output().Write("half", 4));
+    ASSERT_TRUE(image.OpenForRead(false));
+    ASSERT_TRUE(image.AllocWorkBuffer(8, true));
+    image.AbortIo();
+    EXPECT_TRUE(image.IsIoCancelled());
+  }
+  EXPECT_EQ(image.GetIoMode(), IoMode::Idle);
+  EXPECT_FALSE(image.IsIoCancelled());
+  EXPECT_EQ(image.ReadStream(), nullptr);
+  EXPECT_EQ(image.GetWorkBuffer(), nullptr);
+  EXPECT_FALSE(image.Output().IsOpen());
+  EXPECT_EQ(test_support::ReadBytes(target), std::vector<uint8_t>({1, 2, 3}));
+  EXPECT_EQ(scratch.EntryCount(), 1u);
+}
+
+// A picture with no load or save running holds no codec state to carry along or to lose.
+TEST(CodecSessionEnd, PictureWithoutOneCannotOpenOrCreate) {
+  test_support::ScratchDir scratch;
+  std::string target = scratch.File("target.bin");
+  test_support::WriteBytes(target, {1});
+  DIBImage image;
+  image.SetFileName(target);
+  EXPECT_FALSE(image.OpenForRead(false));
+  EXPECT_FALSE(image.CreateForWrite(false));
+  EXPECT_FALSE(image.AllocWorkBuffer(8, true));
+  image.AbortIo();
+  EXPECT_FALSE(image.IsIoCancelled());
 }
 
 }  // namespace
