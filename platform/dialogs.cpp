@@ -146,48 +146,103 @@ intptr_t DialogBoxParam(int templateId, HWND owner, DLGPROC proc, LPARAM initPar
   return t ? DialogBoxIndirectParam(*t, owner, proc, initParam) : -1;
 }
 
+namespace {
+
+// The modal dialog's window, destroyed however the run ends; the owner's top-level window is
+// then told it is active again.
+class ModalDialogWindow {
+ public:
+  ModalDialogWindow(HWND dialog, HWND owner) : dialog_(dialog), owner_(owner) {}
+  ~ModalDialogWindow() {
+    DestroyWindow(dialog_);
+    if (IsWindow(owner_)) NativeActivationChanged(TopLevelOf(owner_), true);
+  }
+  ModalDialogWindow(const ModalDialogWindow&) = delete;
+  ModalDialogWindow& operator=(const ModalDialogWindow&) = delete;
+
+ private:
+  HWND dialog_;
+  HWND owner_;
+};
+
+// An owner that was enabled stays disabled while its modal dialog runs and is enabled again
+// when the run ends, even by unwinding.
+class DisabledOwner {
+ public:
+  explicit DisabledOwner(HWND owner) : owner_(owner && IsWindowEnabled(owner) ? owner : nullptr) {
+    if (owner_) EnableWindow(owner_, false);
+  }
+  ~DisabledOwner() {
+    if (owner_) EnableWindow(owner_, true);
+  }
+  DisabledOwner(const DisabledOwner&) = delete;
+  DisabledOwner& operator=(const DisabledOwner&) = delete;
+
+ private:
+  HWND owner_;
+};
+
+// One level of modal loop, counted in the platform state and announced to the backend.
+class ModalLoopLevel {
+ public:
+  explicit ModalLoopLevel(HWND dialog) : dialog_(dialog) {
+    TheBackend().ModalBegin(dialog_);
+    ++State().modalDepth;
+  }
+  ~ModalLoopLevel() {
+    --State().modalDepth;
+    if (IsWindow(dialog_)) TheBackend().ModalEnd(dialog_);
+  }
+  ModalLoopLevel(const ModalLoopLevel&) = delete;
+  ModalLoopLevel& operator=(const ModalLoopLevel&) = delete;
+
+ private:
+  HWND dialog_;
+};
+
+bool DialogRunning(HWND dialog) {
+  WindowRecord* w = FindWindowRecord(dialog);
+  return w && !w->dialogEnded;
+}
+
+// Dispatches the dialog's messages until it ends; a WM_QUIT ends it and is posted again for
+// the outer loop.
+void RunModalLoop(HWND dialog) {
+  ModalLoopLevel level(dialog);
+  MSG msg;
+  while (DialogRunning(dialog)) {
+    if (!GetMessage(msg)) {
+      PostQuitMessage(int(msg.wParam));
+      return;
+    }
+    if (!IsDialogMessage(dialog, msg)) {
+      TranslateMessage(msg);
+      DispatchMessage(msg);
+    }
+  }
+}
+
+}  // namespace
+
 intptr_t DialogBoxIndirectParam(const DialogTemplate& dialog, HWND owner, DLGPROC proc,
                                 LPARAM initParam) {
   HWND hwnd = BuildDialog(dialog, owner);
   if (!hwnd) return -1;
+  ModalDialogWindow window(hwnd, owner);
   WindowRecord* w = FindWindowRecord(hwnd);
   w->dialogProc = proc;
   w->modal = true;
-  bool ownerEnabled = owner && IsWindowEnabled(owner);
-  if (ownerEnabled) EnableWindow(owner, false);
+  DisabledOwner disabled(owner);
   HWND first = FirstTabStop(hwnd);
   if (SendMessage(hwnd, WM_INITDIALOG, WPARAM(HandleNumber(first)), initParam) && IsWindow(first)) {
     SetFocus(first);
   }
-  intptr_t result = IDCANCEL;
-  if (WindowRecord* still = FindWindowRecord(hwnd); still && !still->dialogEnded) {
+  if (DialogRunning(hwnd)) {
     ShowWindow(hwnd, SW_SHOW);
-    TheBackend().ModalBegin(hwnd);
-    ++State().modalDepth;
-    MSG msg;
-    for (;;) {
-      WindowRecord* r = FindWindowRecord(hwnd);
-      if (!r || r->dialogEnded) break;
-      if (!GetMessage(msg)) {
-        PostQuitMessage(int(msg.wParam));  // the outer loop ends too
-        break;
-      }
-      if (!IsDialogMessage(hwnd, msg)) {
-        TranslateMessage(msg);
-        DispatchMessage(msg);
-      }
-    }
-    --State().modalDepth;
-    if (IsWindow(hwnd)) TheBackend().ModalEnd(hwnd);
+    RunModalLoop(hwnd);
   }
-  if (WindowRecord* done = FindWindowRecord(hwnd); done && done->dialogEnded) result = done->dialogResult;
-  if (ownerEnabled) EnableWindow(owner, true);
-  DestroyWindow(hwnd);
-  if (IsWindow(owner)) {
-    HWND top = TopLevelOf(owner);
-    NativeActivationChanged(top, true);
-  }
-  return result;
+  WindowRecord* done = FindWindowRecord(hwnd);
+  return done && done->dialogEnded ? done->dialogResult : IDCANCEL;
 }
 
 HWND CreateDialogParam(int templateId, HWND owner, DLGPROC proc, LPARAM initParam) {

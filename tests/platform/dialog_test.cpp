@@ -6,6 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/headless/headless.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -99,6 +100,26 @@ TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRuns) {
       .Press(IDOK);
   DialogBoxParam(38, owner, NumberProc);
   EXPECT_FALSE(enabledInside);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+// Whatever unwinds out of a modal dialog leaves the platform as the dialog found it: the owner
+// enabled, the dialog gone, no modal level left over, so the next dialog runs normally.
+TEST_F(DialogTest, UnwindingOutOfADialogRestoresTheModalState) {
+  struct Unwound {};
+  HWND owner = CreateDialogParam(38, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> intptr_t { return FALSE; });
+  HWND thrower = nullptr;
+  platform.WhenDialogOpens(38).Do([&](HWND dialog) {
+    thrower = dialog;
+    throw Unwound{};
+  });
+  EXPECT_THROW(DialogBoxParam(38, owner, NumberProc), Unwound);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_FALSE(IsWindow(thrower));
+  EXPECT_EQ(State().modalDepth, 0);
+
+  platform.WhenDialogOpens(38).Type(104, "7").Press(IDOK);
+  EXPECT_EQ(DialogBoxParam(38, owner, NumberProc), 7);
   EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
