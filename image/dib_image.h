@@ -2,6 +2,9 @@
 // area of always 256 slots and bottom-up rows padded to 4 bytes; its logical palette; one undo
 // snapshot; and, while a codec reads or writes it, the codec session it refers to.
 //
+// image/ and colour/ are one layer: the colour-depth and palette-combining members are defined
+// in colour/ beside the quantizer they drive, and resampling and CopyRegion here use them.
+//
 // Pictures are palette pictures (8 bits, 1..256 colours) or true-colour pictures (24 bits,
 // blue-green-red, colour count 0). Picture coordinates run from the top-left; rectangles
 // passed to picture operations are inclusive. Boolean results: true is success.
