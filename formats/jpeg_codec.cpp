@@ -1,10 +1,10 @@
 // The JPEG codec on the program's side of the bridge: settings to parameters, the picture
 // the decoder fills, rows for the encoder, messages, questions, captions and cancels.
-#include "base/atomic_file.h"
 #include "formats/jpeg_codec.h"
 
 #include <string>
 
+#include "base/atomic_file.h"
 #include "base/ui_host.h"
 #include "colour/quantizer.h"
 #include "formats/codec_rows.h"

@@ -387,4 +387,3 @@ bool DIBImage::Undo() {
   RebuildPalette();
   return true;
 }
-
