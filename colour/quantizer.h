@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "image/dib_types.h"
+#include "base/rgb_quad.h"
 
 // The 16 fixed Windows colours as RGBQUADs (blue, green, red, 0).
 extern const RgbQuad Windows16Table[16];

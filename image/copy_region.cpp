@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/ui_host.h"
-#include "colour/combine.h"
+#include "image/combine.h"
 #include "image/dib_image.h"
 
 namespace {

@@ -2,9 +2,6 @@
 // area of always 256 slots and bottom-up rows padded to 4 bytes; its logical palette; one undo
 // snapshot; and, while a codec reads or writes it, the codec session it refers to.
 //
-// image/ and colour/ are one layer: the colour-depth and palette-combining members are defined
-// in colour/ beside the quantizer they drive, and resampling and CopyRegion here use them.
-//
 // Pictures are palette pictures (8 bits, 1..256 colours) or true-colour pictures (24 bits,
 // blue-green-red, colour count 0). Picture coordinates run from the top-left; rectangles
 // passed to picture operations are inclusive. Boolean results: true is success.
@@ -114,7 +111,7 @@ class DIBImage {
   // ---- Pixel transfer ----
   // Copies the source rectangle (inclusive) to (x, y), cut at this picture's edges (a negative
   // x or y drops the source's left or top part) and at the source's own edges. Converts 8-bit
-  // to 24-bit; the palette-combining and quantizing cases go through colour/combine.h.
+  // to 24-bit; the palette-combining and quantizing cases go through image/combine.h.
   bool CopyRegion(int x, int y, const DIBImage& source, int left, int top, int right,
                   int bottom);
 
@@ -128,7 +125,7 @@ class DIBImage {
   // old block is kept as the undo snapshot. False (picture unchanged) when memory is short.
   bool Resize(int width, int height);
 
-  // ---- Colour depth (colour/) ----
+  // ---- Colour depth (colour_depth.cpp, through the quantizer of colour/) ----
   // Converts the picture in place to `colorCount` colours (0 = true colour), dithered or not;
   // with `windows16` to the 16 Windows colours. The undo snapshot is dropped (callers keep
   // their own). False, picture unchanged, when memory is short or nothing can be converted.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/rgb_quad.h"
+
 // Codes of the file formats; 6 is a detection result only.
 enum class FormatCode : int16_t {
   NotSupported = 0,
@@ -53,16 +55,6 @@ struct BitmapInfoHeader {
   void Write(uint8_t* p) const { std::memcpy(p, this, sizeof *this); }
 };
 static_assert(sizeof(BitmapInfoHeader) == 40, "BITMAPINFOHEADER is 40 bytes");
-
-// A colour-table slot: blue, green, red, reserved.
-struct RgbQuad {
-  uint8_t blue = 0;
-  uint8_t green = 0;
-  uint8_t red = 0;
-  uint8_t reserved = 0;
-  friend bool operator==(const RgbQuad&, const RgbQuad&) = default;
-};
-static_assert(sizeof(RgbQuad) == 4);
 
 // A logical palette (LOGPALETTE with room for 256 entries).
 struct PaletteEntry {

@@ -1,7 +1,7 @@
 // Palette combination for CopyRegion, as "CombineMode" says: keep the destination's palette
 // and map the copied pixels onto it (501), take the source's palette for the whole picture
 // (500), or merge both pictures into one median-cut palette (502).
-#include "colour/combine.h"
+#include "image/combine.h"
 
 #include <cstring>
 
