@@ -150,7 +150,10 @@ uint64_t QtPlatform::NowMs() { return SteadyMs() - clockStart_ + 1000; }
 void QtPlatform::ProcessNativeEvents(int timeoutMs) {
   // Widgets of destroyed windows go only when no Qt handler is running below us.
   if (processDepth_ == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ++processDepth_;
+  struct DepthLevel {
+    int& depth;
+    ~DepthLevel() { --depth; }
+  } level{++processDepth_};
   if (timeoutMs == 0) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   } else {
@@ -159,7 +162,6 @@ void QtPlatform::ProcessNativeEvents(int timeoutMs) {
     if (timeoutMs > 0) wake.start(timeoutMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
-  --processDepth_;
 }
 
 QWidget* QtPlatform::WidgetOf(HWND hwnd) const {
