@@ -343,7 +343,7 @@ void BmpReader::BeginProgress() {
   progressShown_ = true;
 }
 
-// False after a cancel: AbortIo has already closed the file and freed the buffers.
+// False after a cancel: the load abort has already closed the file and freed the buffers.
 bool BmpReader::Step(int done, int total) {
   return quiet_ || ProgressStep(image_, done, total);
 }

@@ -45,8 +45,8 @@ class CaptionHost : public RecordingHost {
   std::vector<std::string> captions;
 };
 
-// A host through which some other handler runs the picture's abort routine (AbortIo) during
-// the given pump, while that pump itself reports no cancel.
+// A host through which some other handler asks for a cancel (AbortIo) during the given
+// pump, while that pump itself reports no cancel.
 class AbortingHost : public CaptionHost {
  public:
   AbortingHost(DIBImage& image, int abortAtPump) : image_(image), abortAtPump_(abortAtPump) {}
