@@ -36,6 +36,15 @@ BitmapInfoHeader ParseBmpInfoHeader(const uint8_t* bytes) {
   return header;
 }
 
+bool KnownWindowsHeaderSize(uint32_t size) {
+  return size == kBmpInfoHeaderBytes || size == 52 || size == 56 || size == 108 ||
+         size == kBmpLargestHeaderBytes;
+}
+
+BmpChannelMasks ParseBmpMasks(const uint8_t* bytes) {
+  return {ReadLe32(bytes), ReadLe32(bytes + 4), ReadLe32(bytes + 8)};
+}
+
 void StoreBmpInfoHeader(const BitmapInfoHeader& header, uint8_t* bytes) {
   PutLe32(bytes, header.biSize);
   PutLe32(bytes + 4, uint32_t(header.biWidth));

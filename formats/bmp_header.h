@@ -1,15 +1,27 @@
-// The byte layout of the BMP file header, the Windows information header and the OS/2 core
-// header, read and written field by field in little-endian order.
+// The byte layout of the BMP file header, the Windows information header (with the channel
+// masks of its longer versions) and the OS/2 core header, field by field in little-endian order.
 #pragma once
 
 #include <cstdint>
 
+#include "formats/bmp_bitfields.h"
 #include "image/dib_types.h"
 
 constexpr uint32_t kBmpFileHeaderBytes = 14;
 constexpr uint32_t kBmpInfoHeaderBytes = 40;
 constexpr uint32_t kBmpCoreHeaderBytes = 12;
 constexpr uint16_t kBmpType = 0x4D42;  // "BM"
+// The longest Windows header read (the 124-byte fifth version).
+constexpr uint32_t kBmpLargestHeaderBytes = 124;
+// Three 32-bit channel masks follow a 40-byte header with bit-field compression.
+constexpr uint32_t kBmpMaskBytes = 12;
+
+enum BmpCompression : uint32_t {
+  kBmpUncompressed = 0,
+  kBmpRle8 = 1,
+  kBmpRle4 = 2,
+  kBmpBitFields = 3,
+};
 
 struct BmpFileHeader {
   uint16_t type = kBmpType;
@@ -22,6 +34,14 @@ void StoreBmpFileHeader(const BmpFileHeader& header, uint8_t* bytes);
 
 // The 40-byte Windows information header.
 BitmapInfoHeader ParseBmpInfoHeader(const uint8_t* bytes);
+
+// Whether `size` is a Windows header read: 40 bytes, or a later version (52, 56, 108 or 124
+// bytes) that starts with the same 40 bytes, holds the channel masks at byte 40 and adds
+// colour-space fields, which are not used.
+bool KnownWindowsHeaderSize(uint32_t size);
+// Red, green and blue masks, 32 bits each, from `bytes`: byte 40 of a longer header, or the
+// 12 bytes after a 40-byte one.
+BmpChannelMasks ParseBmpMasks(const uint8_t* bytes);
 void StoreBmpInfoHeader(const BitmapInfoHeader& header, uint8_t* bytes);
 
 // A Windows header built from a 12-byte OS/2 core header: width, height, planes and bit count

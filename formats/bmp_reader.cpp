@@ -1,6 +1,8 @@
 // The BMP reader: judges the header, checks that the file holds what the header promises
 // before allocating, then reads the colour table and rows into an 8-bit or 24-bit block,
 // quantizing or remapping to the Windows colours when the settings ask for a palette.
+// Run-length coded rows become 8-bit rows and 16 or 32-bit pixels 24-bit ones on the way in,
+// so every later step sees the kinds of the uncompressed files.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -8,8 +10,10 @@
 #include <cstring>
 
 #include "colour/quantizer.h"
+#include "formats/bmp_bitfields.h"
 #include "formats/bmp_codec.h"
 #include "formats/bmp_header.h"
+#include "formats/bmp_rle.h"
 #include "formats/byte_order.h"
 #include "formats/file_message.h"
 #include "formats/progress.h"
@@ -24,7 +28,26 @@ constexpr char kNotWindowsOrOs2[] = "Not a MS Windows or OS/2 Bitmap file:\n\n%s
 constexpr char kCompressed[] = "Compressed Bitmap files are not supported:\n\n%s";
 constexpr char kBitCount[] = "Only 24, 8, 4, or 1 bit bitmaps are supported:\n\n%s";
 
-bool SupportedBitCount(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24; }
+bool SupportedBitCount(int bits) {
+  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+bool KnownCompression(uint32_t compression) { return compression <= kBmpBitFields; }
+
+// Run-length coding belongs to one depth each and to bottom-up rows; bit fields to 16 and
+// 32 bits.
+bool CompressionFitsPixels(uint32_t compression, int bits, bool topDown) {
+  switch (compression) {
+    case kBmpRle8:
+      return bits == 8 && !topDown;
+    case kBmpRle4:
+      return bits == 4 && !topDown;
+    case kBmpBitFields:
+      return bits == 16 || bits == 32;
+    default:
+      return true;
+  }
+}
 
 // One pixel per byte from a 1-bit row (most significant bit first) or a 4-bit row (left pixel
 // in the high nibble).
@@ -44,14 +67,30 @@ class BmpReader {
   bool Read();
 
  private:
+  // The coded pixels straight from the file, with progress by rows.
+  class RleFromFile : public BmpRleSource {
+   public:
+    RleFromFile(BmpReader& reader, int total) : reader_(reader), total_(total) {}
+    bool Read(uint8_t* bytes, size_t count) override { return reader_.ReadBytes(bytes, count); }
+    bool RowsDone(int rows) override { return reader_.Step(rows, total_); }
+
+   private:
+    BmpReader& reader_;
+    int total_;
+  };
+
   bool ReadInformationHeader();
   bool JudgeHeader();
+  bool ReadChannelMasks();
   bool FileHoldsPixels();
   bool ReadPalettePicture();
   bool ReadColorTable();
   bool ReadPackedRows();
+  bool ReadRleRows();
   bool RemapToWindows16(int start, int total);
   bool ReadTrueColorPicture();
+  bool ReadUnpackedRows();
+  bool ReadTrueColorRow(uint8_t* out);
   bool ReadQuantizedPicture();
   bool QuantizePass(int start, int total, bool prescan);
   bool Finish();
@@ -73,8 +112,13 @@ class BmpReader {
   FILE* file_ = nullptr;
   BmpFileHeader fileHeader_;
   BitmapInfoHeader header_;
+  uint8_t headerBytes_[kBmpLargestHeaderBytes] = {};
+  uint32_t headerSize_ = 0;  // as stored in the file
   bool os2_ = false;
   int fileBits_ = 0;
+  uint32_t compression_ = kBmpUncompressed;
+  BmpPixelUnpacker unpacker_{BmpChannelMasks{}, 32};
+  Block fileRow_;  // one 16 or 32-bit row as the file holds it
   int width_ = 0;
   int height_ = 0;
   bool topDown_ = false;
@@ -92,31 +136,33 @@ bool BmpReader::Read() {
   fileHeader_ = ParseBmpFileHeader(bytes);
   if (fileHeader_.type != kBmpType) return Fail(kNotBitmap);
   image_.SetFormatCode(FormatCode::WindowsBmp);
-  if (!ReadInformationHeader() || !JudgeHeader()) return false;
+  if (!ReadInformationHeader() || !JudgeHeader() || !ReadChannelMasks()) return false;
   if (!FileHoldsPixels()) return Fail(kShortFile);
-  return fileBits_ == 24 ? ReadTrueColorPicture() : ReadPalettePicture();
+  return fileBits_ > 8 ? ReadTrueColorPicture() : ReadPalettePicture();
 }
 
-// The Windows header, or the OS/2 core header widened to one. The colour table follows
-// directly, whatever the pixel offset says.
+// The Windows header, or the OS/2 core header widened to one. A header of a size not read
+// is taken as 40 bytes for judging. The colour table follows the header directly, whatever
+// the pixel offset says.
 bool BmpReader::ReadInformationHeader() {
-  uint8_t bytes[kBmpInfoHeaderBytes] = {};
-  if (!ReadBytes(bytes, 4)) return Fail(kShortFile);
-  os2_ = ReadLe32(bytes) == kBmpCoreHeaderBytes;
-  uint32_t size = os2_ ? kBmpCoreHeaderBytes : kBmpInfoHeaderBytes;
-  if (!ReadBytes(bytes + 4, size - 4)) return Fail(kShortFile);
+  if (!ReadBytes(headerBytes_, 4)) return Fail(kShortFile);
+  headerSize_ = ReadLe32(headerBytes_);
+  os2_ = headerSize_ == kBmpCoreHeaderBytes;
+  uint32_t size = os2_ || KnownWindowsHeaderSize(headerSize_) ? headerSize_ : kBmpInfoHeaderBytes;
+  if (!ReadBytes(headerBytes_ + 4, size - 4)) return Fail(kShortFile);
   if (os2_) {
     image_.SetFormatCode(FormatCode::Os2Bmp);
-    header_ = Os2CoreToInfoHeader(bytes);
+    header_ = Os2CoreToInfoHeader(headerBytes_);
   } else {
-    header_ = ParseBmpInfoHeader(bytes);
+    header_ = ParseBmpInfoHeader(headerBytes_);
   }
   return true;
 }
 
 bool BmpReader::JudgeHeader() {
-  if (header_.biSize != kBmpInfoHeaderBytes) return Fail(kNotWindowsOrOs2);
-  if (header_.biCompression != 0) return Fail(kCompressed);
+  if (!os2_ && !KnownWindowsHeaderSize(headerSize_)) return Fail(kNotWindowsOrOs2);
+  compression_ = header_.biCompression;
+  if (!KnownCompression(compression_)) return Fail(kCompressed);
   if (!SupportedBitCount(header_.biBitCount)) return Fail(kBitCount);
   // Sizes a picture can have; a negative height means rows stored from the top down.
   int64_t height = header_.biHeight;
@@ -128,15 +174,35 @@ bool BmpReader::JudgeHeader() {
   width_ = header_.biWidth;
   height_ = int(height);
   fileBits_ = header_.biBitCount;
+  if (!CompressionFitsPixels(compression_, fileBits_, topDown_)) return Fail(kCompressed);
+  return true;
+}
+
+// 16 and 32-bit pixels: the masks of a bit-field file (inside a longer header, or after a
+// 40-byte one), else the default layout. Masks that overlap, leave the pixel or split a
+// channel describe no picture.
+bool BmpReader::ReadChannelMasks() {
+  if (fileBits_ != 16 && fileBits_ != 32) return true;
+  BmpChannelMasks masks = DefaultBmpMasks(fileBits_);
+  if (compression_ == kBmpBitFields) {
+    uint8_t* at = headerBytes_ + kBmpInfoHeaderBytes;
+    if (headerSize_ == kBmpInfoHeaderBytes && !ReadBytes(at, kBmpMaskBytes))
+      return Fail(kShortFile);
+    masks = ParseBmpMasks(at);
+    if (!ValidBmpMasks(masks, fileBits_)) return Fail(kNotWindowsOrOs2);
+  }
+  unpacker_ = BmpPixelUnpacker(masks, fileBits_);
   return true;
 }
 
 // A header may promise far more rows than the file holds: refuse it before allocating.
+// Coded rows have no size to check; their decoder stops where the data does.
 bool BmpReader::FileHoldsPixels() {
   struct stat info {};
   if (fstat(fileno(file_), &info) != 0) return false;
-  uint64_t needed = uint64_t(fileHeader_.pixelOffset) +
-                    RowStride(uint64_t(width_), uint32_t(fileBits_)) * uint64_t(height_);
+  uint64_t pixelBytes = RowStride(uint64_t(width_), uint32_t(fileBits_)) * uint64_t(height_);
+  bool coded = compression_ == kBmpRle8 || compression_ == kBmpRle4;
+  uint64_t needed = uint64_t(fileHeader_.pixelOffset) + (coded ? 0 : pixelBytes);
   return uint64_t(info.st_size) >= needed;
 }
 
@@ -147,7 +213,7 @@ bool BmpReader::ReadPalettePicture() {
   // More colours than the depth can index would run past the 256-slot colour area.
   colors_ = int(header_.biClrUsed == 0 ? fullTable : std::min(header_.biClrUsed, fullTable));
   // Nor does a colour table reach into the pixels that follow it.
-  uint32_t tableStart = kBmpFileHeaderBytes + (os2_ ? kBmpCoreHeaderBytes : kBmpInfoHeaderBytes);
+  uint32_t tableStart = kBmpFileHeaderBytes + headerSize_;
   uint32_t entryBytes = os2_ ? 3 : 4;
   if (fileHeader_.pixelOffset > tableStart &&
       fileHeader_.pixelOffset < tableStart + uint64_t(colors_) * entryBytes)
@@ -156,7 +222,10 @@ bool BmpReader::ReadPalettePicture() {
   header_.biClrUsed = header_.biClrImportant = uint32_t(colors_);
   if (!AllocateBlock(8)) return false;
   if (!ReadColorTable() || !SeekToPixels()) return false;
-  if (fileBits_ == 8) {
+  if (compression_ == kBmpRle8 || compression_ == kBmpRle4) {
+    if (!ReadRleRows()) return false;
+    if (settings_.useSysPalette && !RemapToWindows16(height_, 2 * height_)) return false;
+  } else if (fileBits_ == 8) {
     if (!ReadBytes(block_.data() + kHeaderBytes + kColorTableBytes, stride_ * height_))
       return Fail(kShortFile);
     FlipTopDownRows();
@@ -196,6 +265,26 @@ bool BmpReader::ReadPackedRows() {
   return true;
 }
 
+// Coded rows decoded into the 8-bit rows; pixels the data skips keep index 0.
+bool BmpReader::ReadRleRows() {
+  int total = settings_.useSysPalette ? 2 * height_ : height_;
+  BeginProgress();
+  RleFromFile source(*this, total);
+  BmpRleRows rows{block_.data() + kHeaderBytes + kColorTableBytes, stride_, width_, height_};
+  switch (DecodeBmpRle(source, fileBits_, rows)) {
+    case BmpRleResult::Complete:
+      break;
+    case BmpRleResult::DataEnded:
+      return Fail(kShortFile);
+    case BmpRleResult::OutsidePicture:
+      return Fail(kNotWindowsOrOs2);
+    case BmpRleResult::Cancelled:
+      return false;
+  }
+  if (!settings_.useSysPalette) EndProgress();
+  return true;
+}
+
 // The palette picture mapped onto the 16 fixed Windows colours, row by row from the bottom.
 bool BmpReader::RemapToWindows16(int start, int total) {
   if (colors_ >= 2) {
@@ -224,17 +313,43 @@ bool BmpReader::RemapToWindows16(int start, int total) {
   return true;
 }
 
-// ---- 24 bits ----
+// ---- 16, 24 and 32 bits ----
 
 bool BmpReader::ReadTrueColorPicture() {
+  if (fileBits_ != 24) {
+    fileRow_ = Block::Allocate(RowStride(uint64_t(width_), uint32_t(fileBits_)));
+    if (!fileRow_) return Fail(kNotEnoughMemory);
+  }
   if (settings_.needQuantizeRead || settings_.useSysPalette) return ReadQuantizedPicture();
   // A true-colour picture has no colour table, whatever the file carried.
   header_.biClrUsed = header_.biClrImportant = 0;
   if (!AllocateBlock(24) || !SeekToPixels()) return false;
-  if (!ReadBytes(block_.data() + kHeaderBytes + kColorTableBytes, stride_ * height_))
-    return Fail(kShortFile);
-  FlipTopDownRows();
+  if (fileBits_ != 24) {
+    if (!ReadUnpackedRows()) return false;
+  } else {
+    if (!ReadBytes(block_.data() + kHeaderBytes + kColorTableBytes, stride_ * height_))
+      return Fail(kShortFile);
+    FlipTopDownRows();
+  }
   return Finish();
+}
+
+// 16 or 32-bit rows widened row by row into the 24-bit rows.
+bool BmpReader::ReadUnpackedRows() {
+  BeginProgress();
+  for (int row = 0; row < height_; ++row)
+    if (!Step(row, height_) || !ReadTrueColorRow(MemoryRow(row))) return false;
+  EndProgress();
+  return true;
+}
+
+// The next file row as blue, green, red bytes: 24-bit rows as they are, others unpacked.
+bool BmpReader::ReadTrueColorRow(uint8_t* out) {
+  if (fileBits_ == 24)
+    return ReadBytes(out, RowStride(uint64_t(width_), 24)) || Fail(kShortFile);
+  if (!ReadBytes(fileRow_.data(), fileRow_.size())) return Fail(kShortFile);
+  unpacker_.UnpackRow(fileRow_.data(), out, width_);
+  return true;
 }
 
 bool BmpReader::ReadQuantizedPicture() {
@@ -266,14 +381,13 @@ bool BmpReader::ReadQuantizedPicture() {
   return Finish();
 }
 
-// One pass over the 24-bit rows: counted into the histogram, or mapped into the 8-bit rows.
+// One pass over the true-colour rows: counted into the histogram, or mapped into the 8-bit
+// rows.
 bool BmpReader::QuantizePass(int start, int total, bool prescan) {
   Quantizer& quantizer = TheQuantizer();
-  uint64_t fileStride = RowStride(uint64_t(width_), 24);
   uint8_t* work = image_.GetWorkBuffer();
   for (int row = 0; row < height_; ++row) {
-    if (!Step(start + row, total)) return false;
-    if (!ReadBytes(work, fileStride)) return Fail(kShortFile);
+    if (!Step(start + row, total) || !ReadTrueColorRow(work)) return false;
     if (prescan)
       quantizer.PrescanRgbRow(work, width_);
     else if (settings_.useDithering)
@@ -286,7 +400,10 @@ bool BmpReader::QuantizePass(int start, int total, bool prescan) {
 
 // ---- Common steps ----
 
+// The block's header is a plain 40-byte one of bottom-up, uncompressed rows.
 bool BmpReader::Finish() {
+  header_.biSize = kBmpInfoHeaderBytes;
+  header_.biCompression = kBmpUncompressed;
   header_.biHeight = height_;
   uint64_t imageBytes = stride_ * uint64_t(height_);
   header_.biSizeImage = imageBytes <= UINT32_MAX ? uint32_t(imageBytes) : 0;

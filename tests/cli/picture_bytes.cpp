@@ -75,7 +75,7 @@ std::vector<uint8_t> Os2Bmp1() {
 }
 
 std::vector<uint8_t> BmpCompressed() {
-  Bytes b = BmpHeaders(4, 2, 8, 2, 1 /* BI_RLE8 */, 4);
+  Bytes b = BmpHeaders(4, 2, 8, 2, 4 /* BI_JPEG */, 4);
   b.Repeat(0, 8).Repeat(0, 4);
   return b.bytes;
 }

@@ -22,7 +22,7 @@ std::vector<uint8_t> Bmp24(int width = 3, int height = 2, bool withPixels = true
 std::vector<uint8_t> Bmp8ThreeColours();
 // OS/2 BMP, 1 bit, 5 x 3, black and white.
 std::vector<uint8_t> Os2Bmp1();
-// Windows BMP with RLE8 compression in its header (the reader refuses it).
+// Windows BMP with JPEG compression in its header (the reader refuses it).
 std::vector<uint8_t> BmpCompressed();
 // GIF 4 x 4 with a 2-entry global table; `localEntries` > 0 adds a local table of that size.
 // Its LZW data holds two pixels and then the end code: the decode stops short.

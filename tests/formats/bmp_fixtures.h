@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,8 @@ struct BmpFields {
   uint32_t compression = 0;
   uint32_t colorsUsed = 0;
   std::vector<uint32_t> palette = {};  // 0x00RRGGBB
+  // Bit-field masks: after a 40-byte header, else inside the header from its byte 40.
+  std::vector<uint32_t> masks = {};
   uint32_t gap = 0;               // bytes between the colour table and the pixels
   std::vector<uint8_t> pixels = {};    // file rows, bottom row first unless the height is negative
 };
@@ -85,7 +88,8 @@ struct BmpFields {
 inline std::vector<uint8_t> BuildBmp(const BmpFields& f) {
   uint32_t headerSize = f.os2 ? 12 : f.headerSize;
   uint32_t tableBytes = uint32_t(f.palette.size()) * (f.os2 ? 3 : 4);
-  uint32_t offset = 14 + headerSize + tableBytes + f.gap;
+  uint32_t maskBytes = headerSize == 40 ? uint32_t(f.masks.size()) * 4 : 0;
+  uint32_t offset = 14 + headerSize + maskBytes + tableBytes + f.gap;
   std::vector<uint8_t> out = {'B', 'M'};
   Put32(out, offset + uint32_t(f.pixels.size()));  // file size
   Put32(out, 0);                                    // two reserved words
@@ -107,7 +111,8 @@ inline std::vector<uint8_t> BuildBmp(const BmpFields& f) {
     Put32(out, 0);  // vertical resolution
     Put32(out, f.colorsUsed);
     Put32(out, 0);  // colours important
-    out.resize(14 + headerSize, 0);
+    for (uint32_t mask : f.masks) Put32(out, mask);
+    out.resize(std::max<size_t>(out.size(), 14 + headerSize), 0);
   }
   for (uint32_t color : f.palette) {
     out.push_back(uint8_t(color));

@@ -48,9 +48,10 @@ std::vector<uint8_t> Patched(size_t at, uint32_t value, int bytes = 4) {
   for (int i = 0; i < bytes; ++i) file[at + i] = uint8_t(value >> (8 * i));
   return file;
 }
-std::vector<uint8_t> Cut(size_t length) {
-  return std::vector<uint8_t>(kTwoByTwo.begin(), kTwoByTwo.begin() + ptrdiff_t(length));
+std::vector<uint8_t> Cut(const std::vector<uint8_t>& file, size_t length) {
+  return std::vector<uint8_t>(file.begin(), file.begin() + ptrdiff_t(length));
 }
+std::vector<uint8_t> Cut(size_t length) { return Cut(kTwoByTwo, length); }
 
 constexpr char kShort[] = "Short file: ";
 constexpr char kNotBitmap[] = "Not a BITMAP file:\n\n";
@@ -93,14 +94,67 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FileHeaderCut", Cut(10), kShort},
         RefusalCase{"NotBM", Patched(kType, 'B' | 'A' << 8, 2), kNotBitmap},
         RefusalCase{"InfoHeaderCut", Cut(30), kShort},
-        RefusalCase{"V4Header", Patched(kHeaderSize, 108), kNotWindows},
-        RefusalCase{"V5Header", Patched(kHeaderSize, 124), kNotWindows},
+        // The file ends inside a header of a size that is read.
+        RefusalCase{"V5HeaderCut", Patched(kHeaderSize, 124), kShort},
         RefusalCase{"Os2V2Header", Patched(kHeaderSize, 64), kNotWindows},
-        RefusalCase{"Rle8", Patched(kCompression, 1), kCompressed},
-        RefusalCase{"Bitfields", Patched(kCompression, 3), kCompressed},
+        RefusalCase{"HeaderOfNoVersion", Patched(kHeaderSize, 66), kNotWindows},
+        // Each coding belongs to its depth: RLE8 to 8 bits, RLE4 to 4, bit fields to 16 and 32.
+        RefusalCase{"Rle8AtOneBit", Patched(kCompression, 1), kCompressed},
+        RefusalCase{"Rle4AtOneBit", Patched(kCompression, 2), kCompressed},
+        RefusalCase{"BitfieldsAtOneBit", Patched(kCompression, 3), kCompressed},
+        RefusalCase{"JpegCompression", Patched(kCompression, 4), kCompressed},
+        RefusalCase{"AlphaBitfields", Patched(kCompression, 6), kCompressed},
+        RefusalCase{"TopDownRle8",
+                    BuildBmp({.height = -1, .compression = 1, .palette = {0}, .pixels = {0, 1}}),
+                    kCompressed},
         RefusalCase{"TwoBits", Patched(kBits, 2, 2), kDepth},
-        RefusalCase{"SixteenBits", Patched(kBits, 16, 2), kDepth},
-        RefusalCase{"ThirtyTwoBits", Patched(kBits, 32, 2), kDepth},
+        RefusalCase{"SixtyFourBits", Patched(kBits, 64, 2), kDepth},
+        // Run-length data that would write past its row or the picture, or ends too soon.
+        RefusalCase{"Rle8RunPastTheRow",
+                    BuildBmp({.width = 2, .compression = 1, .palette = {0}, .pixels = {3, 0}}),
+                    kNotWindows},
+        RefusalCase{"Rle8LiteralPastTheRow",
+                    BuildBmp({.width = 2, .compression = 1, .palette = {0},
+                              .pixels = {0, 3, 0, 0, 0, 0}}),
+                    kNotWindows},
+        RefusalCase{"Rle4RunPastTheRow",
+                    BuildBmp({.width = 3, .bits = 4, .compression = 2, .palette = {0},
+                              .pixels = {4, 0x11}}),
+                    kNotWindows},
+        RefusalCase{"Rle8DeltaAboveThePicture",
+                    BuildBmp({.width = 2, .height = 2, .compression = 1, .palette = {0},
+                              .pixels = {0, 2, 0, 3}}),
+                    kNotWindows},
+        RefusalCase{"Rle8RunAboveThePicture",
+                    BuildBmp({.width = 2, .compression = 1, .palette = {0},
+                              .pixels = {0, 0, 1, 0}}),
+                    kNotWindows},
+        RefusalCase{"Rle8EndsBeforeThePicture",
+                    BuildBmp({.width = 2, .height = 2, .compression = 1, .palette = {0},
+                              .pixels = {2, 0, 0, 0}}),
+                    kShort},
+        RefusalCase{"Rle8LiteralCut",
+                    BuildBmp({.width = 4, .compression = 1, .palette = {0},
+                              .pixels = {0, 4, 1, 2}}),
+                    kShort},
+        // Bit-field masks that describe no picture, or are cut off.
+        RefusalCase{"MasksOverlap",
+                    BuildBmp({.bits = 16, .compression = 3, .masks = {0xF800, 0x0FE0, 0x001F},
+                              .pixels = {0, 0, 0, 0}}),
+                    kNotWindows},
+        RefusalCase{"MaskSplitsAChannel",
+                    BuildBmp({.bits = 16, .compression = 3, .masks = {0xF000, 0x0F00, 0x00F1},
+                              .pixels = {0, 0, 0, 0}}),
+                    kNotWindows},
+        RefusalCase{"MaskLeavesTheSixteenBits",
+                    BuildBmp({.bits = 16, .compression = 3, .masks = {0x1F0000, 0x07E0, 0x001F},
+                              .pixels = {0, 0, 0, 0}}),
+                    kNotWindows},
+        RefusalCase{"MasksCut",
+                    Cut(BuildBmp({.bits = 32, .compression = 3, .masks = {0xFF0000, 0xFF00, 0xFF},
+                                  .pixels = {0, 0, 0, 0}}),
+                        60),
+                    kShort},
         RefusalCase{"ZeroWidth", Patched(kWidth, 0), kNotWindows},
         RefusalCase{"NegativeWidth", Patched(kWidth, uint32_t(-2)), kNotWindows},
         RefusalCase{"WiderThanAnyPicture", Patched(kWidth, 65536), kNotWindows},

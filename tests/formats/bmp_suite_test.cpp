@@ -1,11 +1,13 @@
-// The BMP Suite corpus: every uncompressed 40/12-byte file at 1, 4, 8 or 24 bits decodes
-// exactly like its reference PNG; every other header is refused with one of the reader's
-// messages; the bad files are refused or read without harm.
+// The BMP Suite corpus: every uncompressed 40/12-byte file at 1, 4, 8 or 24 bits, and every
+// file with a longer Windows header, run-length coding, or 16 or 32-bit pixels, decodes like
+// its reference PNG; every other header is refused with one of the reader's messages; the bad
+// files are refused or read without harm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "bmp_fixtures.h"
@@ -25,7 +27,24 @@ const std::set<std::string> kDecodable = {
     "g/pal8w125.bmp",    "g/pal8w126.bmp",    "g/rgb24.bmp",        "g/rgb24pal.bmp",
     "q/pal1p1.bmp",      "q/pal8offs.bmp",    "q/pal8os2-hs.bmp",   "q/pal8os2-sz.bmp",
     "q/pal8os2sp.bmp",   "q/pal8os2v2-40sz.bmp", "q/pal8oversizepal.bmp", "q/rgb24largepal.bmp",
+    // Longer headers, run-length coding and bit fields.
+    "g/pal4rle.bmp", "g/pal8rle.bmp", "g/pal8v4.bmp", "g/pal8v5.bmp", "g/rgb16-565.bmp",
+    "g/rgb16-565pal.bmp", "g/rgb16.bmp", "g/rgb16bfdef.bmp", "g/rgb32.bmp", "g/rgb32bf.bmp",
+    "g/rgb32bfdef.bmp", "q/pal4rlecut.bmp", "q/pal4rletrns.bmp", "q/pal8rlecut.bmp",
+    "q/pal8rletrns.bmp", "q/rgb16-231.bmp", "q/rgb16-3103.bmp", "q/rgb16faketrns.bmp",
+    "q/rgb24lprof.bmp", "q/rgb24prof.bmp", "q/rgb24prof2.bmp", "q/rgb32-111110.bmp",
+    "q/rgb32-7187.bmp", "q/rgb32-xbgr.bmp", "q/rgb32fakealpha.bmp", "q/rgb32h52.bmp",
+    "q/rgba16-1924.bmp", "q/rgba16-4444.bmp", "q/rgba16-5551.bmp", "q/rgba32-1.bmp",
+    "q/rgba32-1010102.bmp", "q/rgba32-2.bmp", "q/rgba32-61754.bmp", "q/rgba32-81284.bmp",
+    "q/rgba32h56.bmp",
 };
+
+// References drawn from a finer source than the file's channels: within 1 of them.
+const std::map<std::string, int> kTolerance = {{"q/rgb32-111110.bmp", 1}};
+
+// Read, but not like the reference, which applies the embedded colour profile (it swaps red
+// and green back); colour profiles are ignored.
+const std::set<std::string> kReadUnlikeReference = {"q/rgb24prof2.bmp"};
 
 const char* const kReaderMessages[] = {
     "Short file: ",
@@ -65,6 +84,10 @@ class SuiteGoodOrQuestionable : public SuiteFile {};
 TEST_P(SuiteGoodOrQuestionable, DecodesLikeItsReferenceOrIsRefusedCleanly) {
   DIBImage ours;
   bool loaded = ours.LoadFile(Path());
+  if (kReadUnlikeReference.count(GetParam())) {
+    EXPECT_TRUE(loaded);
+    return;
+  }
   if (!kDecodable.count(GetParam())) {
     EXPECT_FALSE(loaded);
     EXPECT_FALSE(ours.HasPicture());
@@ -81,7 +104,9 @@ TEST_P(SuiteGoodOrQuestionable, DecodesLikeItsReferenceOrIsRefusedCleanly) {
   std::vector<uint8_t> transparent;
   ASSERT_TRUE(LoadReferencePng(CorpusPath("bmpsuite/ref/" + GetParam() + ".png"), reference,
                                &transparent));
-  EXPECT_TRUE(PicturesMatch(ours, reference, &transparent));
+  auto tolerance = kTolerance.find(GetParam());
+  EXPECT_TRUE(PicturesMatch(ours, reference, &transparent,
+                            tolerance == kTolerance.end() ? 0 : tolerance->second));
 }
 
 std::vector<std::string> GoodAndQuestionable() {
@@ -135,15 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"b/badfilesize.bmp", nullptr},
                       BadCase{"b/badheadersize.bmp", kNotWindows},
                       BadCase{"b/badpalettesize.bmp", nullptr}, BadCase{"b/badplanes.bmp", nullptr},
-                      BadCase{"b/badrle.bmp", kCompressed}, BadCase{"b/badrle4.bmp", kCompressed},
-                      BadCase{"b/badrle4bis.bmp", kCompressed},
-                      BadCase{"b/badrle4ter.bmp", kCompressed},
-                      BadCase{"b/badrlebis.bmp", kCompressed},
-                      BadCase{"b/badrleter.bmp", kCompressed},
+                      BadCase{"b/badrle.bmp", kNotWindows}, BadCase{"b/badrle4.bmp", kNotWindows},
+                      BadCase{"b/badrle4bis.bmp", kNotWindows},
+                      BadCase{"b/badrle4ter.bmp", kNotWindows},
+                      BadCase{"b/badrlebis.bmp", kNotWindows},
+                      BadCase{"b/badrleter.bmp", kNotWindows},
                       BadCase{"b/badwidth.bmp", kNotWindows},
                       BadCase{"b/pal8badindex.bmp", nullptr},
                       BadCase{"b/reallybig.bmp", kNotWindows},
-                      BadCase{"b/rgb16-880.bmp", kCompressed},
+                      // No blue bits: blue reads as 0.
+                      BadCase{"b/rgb16-880.bmp", nullptr},
                       BadCase{"b/rletopdown.bmp", kCompressed},
                       BadCase{"b/shortfile.bmp", kShort},
                       // A bitmap array starts "BA": no sniffer takes it.
