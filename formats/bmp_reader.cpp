@@ -72,7 +72,10 @@ class BmpReader {
    public:
     RleFromFile(BmpReader& reader, int total) : reader_(reader), total_(total) {}
     bool Read(uint8_t* bytes, size_t count) override { return reader_.ReadBytes(bytes, count); }
-    bool RowsDone(int rows) override { return reader_.Step(rows, total_); }
+    // Each row is announced as it starts, as the packed rows are.
+    bool RowsDone(int rows) override {
+      return rows >= reader_.height_ || reader_.Step(rows, total_);
+    }
 
    private:
     BmpReader& reader_;
@@ -269,6 +272,7 @@ bool BmpReader::ReadPackedRows() {
 bool BmpReader::ReadRleRows() {
   int total = settings_.useSysPalette ? 2 * height_ : height_;
   BeginProgress();
+  if (!Step(0, total)) return false;
   RleFromFile source(*this, total);
   BmpRleRows rows{block_.data() + kHeaderBytes + kColorTableBytes, stride_, width_, height_};
   switch (DecodeBmpRle(source, fileBits_, rows)) {
