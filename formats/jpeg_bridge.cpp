@@ -2,6 +2,8 @@
 // a recovery point; every frame it jumps over holds only plain data, never a C++ object.
 //
 // Rows go both ways in blue, green, red order through JCS_EXT_BGR, so nothing is swapped.
+// CMYK and YCCK files come out of the library as CMYK and are turned into blue, green, red
+// here, since the library has no conversion from them to any RGB space.
 // libjpeg-turbo keeps its working memory in RAM (no backing-store files), so the temporary-file
 // settings have nothing to steer here.
 #include "formats/jpeg_bridge.h"
@@ -75,12 +77,22 @@ void InstallErrorManager(ErrorManager& error, JpegMessageSink& sink) {
 
 // ---- Decompression ----
 
+// How the library's rows become picture rows.
+enum class RowForm {
+  AsTheyAre,  // BGR or quantized indexes, straight into the picture
+  GrayToBgr,  // one sample written three times
+  CmykToBgr,
+  CmykToGray,  // the luminance of the BGR colour, three times
+};
+
 struct DecodeJob {
   jpeg_decompress_struct cinfo;
   ErrorManager error;
   ProgressManager progress;
   JSAMPLE mapComponents[3][256];
   JSAMPROW mapRows[3];
+  RowForm form;
+  bool invertedInk;  // CMYK stored as 255 minus the ink, as Adobe's programs write it
 };
 
 constexpr J_DCT_METHOD kDctMethods[] = {JDCT_ISLOW, JDCT_IFAST, JDCT_FLOAT};
@@ -95,14 +107,25 @@ void SetFixedColorMap(DecodeJob& job, const uint8_t* quads, int count) {
   job.cinfo.actual_number_of_colors = count;
 }
 
+bool IsCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
+
+// Grayscale files stay one component and colour ones come as BGR. CMYK and YCCK files come
+// as CMYK and are never quantized by the library, whose colour maps would be CMYK too.
 void SetDecodeParameters(DecodeJob& job, const JpegDecodeParams& params) {
   jpeg_decompress_struct& cinfo = job.cinfo;
-  // Grayscale files stay one component; colour ones come as BGR, and colour spaces that cannot
-  // become BGR (CMYK, YCCK) end with the library's own message at the start.
   bool gray = params.grayscale || cinfo.jpeg_color_space == JCS_GRAYSCALE;
-  cinfo.out_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGR;
-  cinfo.quantize_colors = params.quantize ? TRUE : FALSE;
-  if (params.quantize) {
+  if (IsCmyk(cinfo.jpeg_color_space)) {
+    cinfo.out_color_space = JCS_CMYK;
+    job.form = params.grayscale ? RowForm::CmykToGray : RowForm::CmykToBgr;
+    // Adobe's marker comes with inverted ink; files without it store the ink itself.
+    job.invertedInk = cinfo.saw_Adobe_marker;
+  } else {
+    cinfo.out_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGR;
+    job.form = gray && !params.quantize ? RowForm::GrayToBgr : RowForm::AsTheyAre;
+  }
+  bool quantize = params.quantize && !IsCmyk(cinfo.jpeg_color_space);
+  cinfo.quantize_colors = quantize ? TRUE : FALSE;
+  if (quantize) {
     cinfo.desired_number_of_colors = params.desiredColors;
     cinfo.two_pass_quantize = params.twoPass ? TRUE : FALSE;
     cinfo.dither_mode = kDitherModes[int(params.dither)];
@@ -118,7 +141,7 @@ JpegOutput DescribeOutput(const jpeg_decompress_struct& cinfo) {
   JpegOutput output;
   output.width = int(cinfo.output_width);
   output.height = int(cinfo.output_height);
-  output.components = cinfo.out_color_components;
+  output.components = IsCmyk(cinfo.out_color_space) ? 3 : cinfo.out_color_components;
   output.quantized = cinfo.quantize_colors;
   if (output.quantized) {
     output.colorCount = cinfo.actual_number_of_colors;
@@ -131,25 +154,57 @@ void ExpandGrayRow(const JSAMPLE* gray, uint8_t* row, JDIMENSION width) {
   for (JDIMENSION x = 0; x < width; ++x, row += 3) row[0] = row[1] = row[2] = gray[x];
 }
 
-// Rows that already have the picture's layout are decoded straight into the picture; plain
-// grayscale rows go through a sample array and have each sample written three times.
-void StoreRows(jpeg_decompress_struct& cinfo, const JpegOutput& output, uint8_t* topRow,
-               ptrdiff_t rowStep) {
-  bool expandGray = !output.quantized && output.components == 1;
+// round(a * b / 255), in integers.
+JSAMPLE ScaledProduct(int a, int b) { return JSAMPLE((2 * a * b + 255) / 510); }
+
+// What remains of white after cyan, magenta, yellow and black ink: each of red, green and
+// blue is its own ink's complement times black's, rounded as djpeg does.
+void CmykToBgrRow(const JSAMPLE* cmyk, uint8_t* row, JDIMENSION width, bool invertedInk,
+                  bool gray) {
+  for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, row += 3) {
+    int light[4];
+    for (int i = 0; i < 4; ++i) light[i] = invertedInk ? cmyk[i] : 255 - cmyk[i];
+    int red = ScaledProduct(light[0], light[3]);
+    int green = ScaledProduct(light[1], light[3]);
+    int blue = ScaledProduct(light[2], light[3]);
+    if (gray) {
+      // The library's own luminance weights (0.299, 0.587, 0.114 in 16-bit fixed point).
+      red = green = blue = (19595 * red + 38470 * green + 7471 * blue + 32768) >> 16;
+    }
+    row[0] = JSAMPLE(blue);
+    row[1] = JSAMPLE(green);
+    row[2] = JSAMPLE(red);
+  }
+}
+
+void ConvertRow(const DecodeJob& job, const JSAMPLE* samples, uint8_t* row) {
+  JDIMENSION width = job.cinfo.output_width;
+  if (job.form == RowForm::GrayToBgr)
+    ExpandGrayRow(samples, row, width);
+  else
+    CmykToBgrRow(samples, row, width, job.invertedInk, job.form == RowForm::CmykToGray);
+}
+
+// Rows that already have the picture's layout are decoded straight into the picture; the
+// others go through a sample array and are converted into it.
+void StoreRows(DecodeJob& job, uint8_t* topRow, ptrdiff_t rowStep) {
+  jpeg_decompress_struct& cinfo = job.cinfo;
+  bool convert = job.form != RowForm::AsTheyAre;
   JSAMPARRAY samples = nullptr;
-  if (expandGray)
+  if (convert)
     samples = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                         cinfo.output_width, kRowsPerRead);
+                                         cinfo.output_width * cinfo.out_color_components,
+                                         kRowsPerRead);
   JSAMPROW rows[kRowsPerRead];
   while (cinfo.output_scanline < cinfo.output_height) {
     JDIMENSION first = cinfo.output_scanline;
     JDIMENSION wanted = cinfo.output_height - first;
     if (wanted > JDIMENSION(kRowsPerRead)) wanted = kRowsPerRead;
     JDIMENSION got;
-    if (expandGray) {
+    if (convert) {
       got = jpeg_read_scanlines(&cinfo, samples, wanted);
       for (JDIMENSION i = 0; i < got; ++i)
-        ExpandGrayRow(samples[i], topRow + ptrdiff_t(first + i) * rowStep, cinfo.output_width);
+        ConvertRow(job, samples[i], topRow + ptrdiff_t(first + i) * rowStep);
     } else {
       for (JDIMENSION i = 0; i < wanted; ++i) rows[i] = topRow + ptrdiff_t(first + i) * rowStep;
       got = jpeg_read_scanlines(&cinfo, rows, wanted);
@@ -195,7 +250,7 @@ bool RunDecode(DecodeJob& job, FILE* stream, JpegDecodeParams& params, JpegDecod
   uint8_t* topRow = nullptr;
   ptrdiff_t rowStep = 0;
   if (!sink.CreatePicture(output, topRow, rowStep)) return false;
-  StoreRows(job.cinfo, output, topRow, rowStep);
+  StoreRows(job, topRow, rowStep);
   sink.Stage(JpegStage::Finishing);
   jpeg_finish_decompress(&job.cinfo);
   return true;

@@ -32,6 +32,8 @@ struct JpegOutput {
   int width = 0;
   int height = 0;
   int components = 0;  // 3 (blue, green, red) or 1 (grayscale)
+  // False for CMYK and YCCK files even when quantizing was asked: the library cannot quantize
+  // them into blue, green and red, so they come as true colour.
   bool quantized = false;
   int colorCount = 0;               // quantized: entries of the colour map
   const uint8_t* colorMap[3] = {};  // quantized: one array per component

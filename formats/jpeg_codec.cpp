@@ -102,6 +102,16 @@ class PictureSink : public JpegDecodeSink {
   bool locked_ = false;
 };
 
+// A palette was asked for but the library could not make one (CMYK and YCCK files): the
+// true-colour picture is reduced with our own quantizer, to the same colours.
+bool ReduceToAskedColors(DIBImage& image, const JpegDecodeParams& params) {
+  int width = 0, height = 0;
+  // During the read the picture counts as not there yet, so its block is asked for itself.
+  if (!params.quantize || !image.GetSize(width, height) || !image.IsTrueColor()) return true;
+  bool windows16 = params.fixedMap != nullptr;
+  return image.ConvertDepth(params.desiredColors, params.dither != JpegDither::None, windows16);
+}
+
 // A read in the open: captions, progress, messages and questions through the host.
 class ReaderSink : public PictureSink {
  public:
@@ -201,12 +211,17 @@ bool JpegReader(DIBImage& image) {
   }
   image.SetFormatCode(FormatCode::Jpeg);
   OperationScope operation(image);
+  JpegDecodeParams params = JpegReaderParams(TheSettings(), TheQuantizer());
   bool ok;
   {
     ReaderSink sink(image, operation.State());
-    ok = JpegDecompress(stream, JpegReaderParams(TheSettings(), TheQuantizer()), sink);
+    ok = JpegDecompress(stream, params, sink);
   }
   std::fclose(stream);
+  if (!ReduceToAskedColors(image, params)) {
+    Host().Warn(kNotEnoughMemory);
+    ok = false;
+  }
   if (!ok) image.SetIoMode(IoMode::Idle);
   ProgressEnd();
   return ok;
@@ -214,12 +229,13 @@ bool JpegReader(DIBImage& image) {
 
 bool JpegQuietReader(DIBImage& image, FILE* stream, int boxWidth, int boxHeight) {
   OperationScope operation(image);
+  JpegDecodeParams params = JpegQuietReaderParams(TheSettings(), TheQuantizer());
   bool ok;
   {
     QuietSink sink(image, operation.State(), boxWidth, boxHeight);
-    ok = JpegDecompress(stream, JpegQuietReaderParams(TheSettings(), TheQuantizer()), sink);
+    ok = JpegDecompress(stream, params, sink);
   }
-  if (!ok) {
+  if (!ok || !ReduceToAskedColors(image, params)) {
     image.Clear();
     return false;
   }

@@ -285,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"GarbageAfterSoi",
                      {0xFF, 0xD8, 'g', 'a', 'r', 'b', 'a', 'g', 'e'},  // SOI, then no marker
                      "JPEG datastream contains no image"},
-        BadInputCase{"Cmyk", HeaderOnly(16, 16, 4), "Unsupported color conversion request"},
+        BadInputCase{"CmykWithoutTables", HeaderOnly(16, 16, 4),
+                     "Quantization table 0x00 was not defined"},
         BadInputCase{"WidthOverTheLimit", HeaderOnly(65535, 16, 3),
                      "Maximum supported image dimension is 65500 pixels"},
         BadInputCase{"ZeroHeight", HeaderOnly(16, 0, 3), "Empty JPEG image (DNL not supported)"},
@@ -351,6 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CorpusCase{"ZeroLengthComment", "wuffs/hippopotamus-bad-comment-length.jpeg",
                                  false},
                       CorpusCase{"RestartMarkers", "pillow/pil_sample_rgb.jpg", false},
+                      // Adobe's inverted CMYK, converted to RGB as djpeg does.
+                      CorpusCase{"AdobeCmyk", "pillow/pil_sample_cmyk.jpg", false},
                       CorpusCase{"JunkBeforeMarker", "pillow/junk_jpeg_header.jpg", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -377,9 +380,7 @@ TEST_P(JpegCorpusRefused, EndsWithTheLibrarysMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Files, JpegCorpusRefused,
                          ::testing::Values(RefusedCase{"TwelveBit", "libjpeg-turbo/monkey12.jpg",
-                                                       "Unsupported JPEG data precision 12"},
-                                           RefusedCase{"Cmyk", "pillow/pil_sample_cmyk.jpg",
-                                                       "Unsupported color conversion request"}),
+                                                       "Unsupported JPEG data precision 12"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the library version changes the filled-in rows, only the size and a clean partial
