@@ -198,15 +198,17 @@ bool BmpReader::ReadChannelMasks() {
   return true;
 }
 
-// A header may promise far more rows than the file holds: refuse it before allocating.
-// Coded rows have no size to check; their decoder stops where the data does.
+// A header may promise far more rows than the file holds: refuse it before allocating. Coded
+// data gives at most 255 pixels for each 2 bytes of a run; deltas and an early end may leave
+// parts of a picture out, not nearly all of it.
 bool BmpReader::FileHoldsPixels() {
   struct stat info {};
   if (fstat(fileno(file_), &info) != 0) return false;
-  uint64_t pixelBytes = RowStride(uint64_t(width_), uint32_t(fileBits_)) * uint64_t(height_);
+  uint64_t pixels = uint64_t(width_) * uint64_t(height_);
   bool coded = compression_ == kBmpRle8 || compression_ == kBmpRle4;
-  uint64_t needed = uint64_t(fileHeader_.pixelOffset) + (coded ? 0 : pixelBytes);
-  return uint64_t(info.st_size) >= needed;
+  uint64_t pixelBytes = coded ? 2 * ((pixels + 254) / 255)
+                              : RowStride(uint64_t(width_), uint32_t(fileBits_)) * uint64_t(height_);
+  return uint64_t(info.st_size) >= uint64_t(fileHeader_.pixelOffset) + pixelBytes;
 }
 
 // ---- 1, 4 and 8 bits ----

@@ -33,13 +33,13 @@ Bytes PadTo(Bytes bytes, size_t total, uint8_t fill = 0x5A) {
   return bytes;
 }
 
-Bytes WindowsBmp(int width, int height, int bits, int colours) {
+Bytes WindowsBmp(int width, int height, int bits, int colours, uint32_t compression = 0) {
   Bytes table(size_t(colours) * 4, 0x80);
   uint32_t offset = 14 + 40 + uint32_t(table.size());
   return PadTo(Join({{'B', 'M'}, Le32(100),  // type, file size
                      Le32(0), Le32(offset),   // reserved, pixel offset
                      Le32(40), Le32(uint32_t(width)), Le32(uint32_t(height)),  // size, w, h
-                     Le16(1), Le16(bits), Le32(0), Le32(0),  // planes, bits, BI_RGB, image size
+                     Le16(1), Le16(bits), Le32(compression), Le32(0),  // planes, bits, coding, size
                      Le32(0), Le32(0), Le32(uint32_t(colours)), Le32(0),  // ppm x/y, used, imp.
                      table}),
                100);
@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
             HostileFile{"bmp_8bit_65535x65535", WindowsBmp(65535, 65535, 8, 2)},
             HostileFile{"bmp_1bit_65535x65535", WindowsBmp(65535, 65535, 1, 2)},
             HostileFile{"os2_bmp_1bit_65535x65535", Os2Bmp(65535, 65535)},
+            HostileFile{"bmp_32bit_65535x65535", WindowsBmp(65535, 65535, 32, 0)},
+            HostileFile{"bmp_16bit_4000x3000", WindowsBmp(4000, 3000, 16, 0)},
+            // Runs of 90 pixels (0x5A) fill the data.
+            HostileFile{"bmp_rle8_65535x65535", WindowsBmp(65535, 65535, 8, 2, 1)},
+            HostileFile{"bmp_rle4_4000x3000", WindowsBmp(4000, 3000, 4, 2, 2)},
             HostileFile{"tga_truecolour_65535x65535", Targa(2, 65535, 65535, 24, false)},
             HostileFile{"tga_truecolour_4000x3000", Targa(2, 4000, 3000, 24, false)},
             HostileFile{"tga_mapped_65535x65535", Targa(1, 65535, 65535, 8, false)},
