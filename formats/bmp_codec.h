@@ -1,6 +1,9 @@
-// The BMP codec: uncompressed Windows (40-byte header) and OS/2 (12-byte header) bitmaps of
-// 1, 4, 8 and 24 bits. 1, 4 and 8-bit files become 8-bit palette pictures; 24-bit files stay
-// 24-bit unless the quantize-on-read options ask for a palette. Its codec row uses these.
+// The BMP codec: Windows (40-byte header and its 52, 56, 108 and 124-byte versions) and OS/2
+// (12-byte header) bitmaps of 1, 4, 8 and 24 bits, run-length coded 4 and 8-bit ones, and 16
+// and 32-bit ones with the default channel layout or bit-field masks. 1, 4 and 8-bit files
+// become 8-bit palette pictures; the others 24-bit ones unless the quantize-on-read options
+// ask for a palette. Files are written uncompressed with a 40 or 12-byte header. Its codec
+// row uses these.
 #pragma once
 
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "formats/bmp_header.h"
 #include "formats/byte_order.h"
 #include "formats/tga_header.h"
 
@@ -72,11 +73,12 @@ constexpr size_t kBmpFileHeaderBytes = 14;
 constexpr size_t kBmpInfoBytes = 40;
 constexpr size_t kBmpCoreBytes = 12;
 
-// The picture size of a Windows or OS/2 information header, kept to 16 bits each; 0 x 0 for
-// any other header. A negative (top-down) height gives its magnitude.
+// The picture size of a Windows (any version the reader reads) or OS/2 information header,
+// kept to 16 bits each; 0 x 0 for any other header. A negative (top-down) height gives its
+// magnitude.
 void SniffBmpSize(DIBImage& image, const uint8_t* info, size_t got) {
   uint32_t headerSize = got >= 4 ? ReadLe32(info) : 0;
-  if (headerSize == kBmpInfoBytes && got >= kBmpInfoBytes) {
+  if (KnownWindowsHeaderSize(headerSize) && got >= kBmpInfoBytes) {
     int32_t width = int32_t(ReadLe32(info + 4));
     int32_t height = int32_t(ReadLe32(info + 8));
     int64_t magnitude = height < 0 ? -int64_t(height) : height;
