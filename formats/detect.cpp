@@ -69,21 +69,17 @@ FormatCode SniffGifImage(DIBImage& image, FILE* file) {
 
 // ---- BMP ----
 
-constexpr size_t kBmpFileHeaderBytes = 14;
-constexpr size_t kBmpInfoBytes = 40;
-constexpr size_t kBmpCoreBytes = 12;
-
 // The picture size of a Windows (any version the reader reads) or OS/2 information header,
 // kept to 16 bits each; 0 x 0 for any other header. A negative (top-down) height gives its
 // magnitude.
 void SniffBmpSize(DIBImage& image, const uint8_t* info, size_t got) {
   uint32_t headerSize = got >= 4 ? ReadLe32(info) : 0;
-  if (KnownWindowsHeaderSize(headerSize) && got >= kBmpInfoBytes) {
+  if (KnownWindowsHeaderSize(headerSize) && got >= kBmpInfoHeaderBytes) {
     int32_t width = int32_t(ReadLe32(info + 4));
     int32_t height = int32_t(ReadLe32(info + 8));
     int64_t magnitude = height < 0 ? -int64_t(height) : height;
     image.SetSniffedSize(uint16_t(width), uint16_t(magnitude));
-  } else if (headerSize == kBmpCoreBytes && got >= kBmpCoreBytes) {
+  } else if (headerSize == kBmpCoreHeaderBytes && got >= kBmpCoreHeaderBytes) {
     image.SetSniffedSize(ReadLe16(info + 4), ReadLe16(info + 6));
   } else {
     image.SetSniffedSize(0, 0);
@@ -143,7 +139,7 @@ FormatCode SniffBmp(DIBImage& image) {
   if (!file) return FormatCode::CannotOpen;
   uint8_t fileHeader[kBmpFileHeaderBytes];
   if (!ReadExactly(file.get(), fileHeader, sizeof fileHeader)) return FormatCode::NotSupported;
-  uint8_t info[kBmpInfoBytes];
+  uint8_t info[kBmpInfoHeaderBytes];
   SniffBmpSize(image, info, std::fread(info, 1, sizeof info, file.get()));
   // The reader judges the information header; "BM" is all detection asks for.
   return fileHeader[0] == 'B' && fileHeader[1] == 'M' ? FormatCode::WindowsBmp
