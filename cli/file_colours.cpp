@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "formats/bmp_header.h"
+
 namespace {
 
 struct FileCloser {
@@ -22,37 +24,28 @@ uint32_t Word32(const uint8_t* p) { return Word16(p) | Word16(p + 2) << 16; }
 
 bool IsPaletteDepth(uint32_t bits) { return bits == 1 || bits == 4 || bits == 8; }
 
-// File header (14 bytes), then the information header: 40 bytes (Windows) or 12 (OS/2).
+// File header (14 bytes), then the information header: Windows (40 bytes, or a longer version
+// whose extra fields do not matter here) or OS/2 (12), judged as the reader judges it.
 std::optional<FileColours> ReadBmpColours(FILE* f) {
-  uint8_t h[14 + 40] = {};
-  if (!ReadBytes(f, h, 14 + 12)) return std::nullopt;
-  const uint8_t* info = h + 14;
-  FileColours result;
+  uint8_t h[kBmpFileHeaderBytes + kBmpInfoHeaderBytes] = {};
+  if (!ReadBytes(f, h, kBmpFileHeaderBytes + kBmpCoreHeaderBytes)) return std::nullopt;
+  const uint8_t* info = h + kBmpFileHeaderBytes;
   uint32_t headerSize = Word32(info);
-  if (headerSize == 12) {
-    result.format = FormatCode::Os2Bmp;
-    uint32_t bits = Word16(info + 10);
-    if (bits != 24 && !IsPaletteDepth(bits)) {
-      result.refusal = "Only 24, 8, 4, or 1 bit bitmaps are supported:\n\n%s";
-    }
-    result.colors = IsPaletteDepth(bits) ? 1 << bits : 0;
+  bool os2 = headerSize == kBmpCoreHeaderBytes;
+  FileColours result;
+  result.format = os2 ? FormatCode::Os2Bmp : FormatCode::WindowsBmp;
+  if (!os2 && !KnownWindowsHeaderSize(headerSize)) {
+    result.refusal = kBmpNotWindowsOrOs2;
     return result;
   }
-  result.format = FormatCode::WindowsBmp;
-  if (headerSize != 40) {
-    result.refusal = "Not a MS Windows or OS/2 Bitmap file:\n\n%s";
-    return result;
-  }
-  if (!ReadBytes(f, h + 14 + 12, 40 - 12)) return std::nullopt;
-  uint32_t bits = Word16(info + 14);
-  uint32_t colorsUsed = Word32(info + 32);
-  if (Word32(info + 16) != 0) {
-    result.refusal = "Compressed Bitmap files are not supported:\n\n%s";
-  } else if (bits != 24 && !IsPaletteDepth(bits)) {
-    result.refusal = "Only 24, 8, 4, or 1 bit bitmaps are supported:\n\n%s";
-  } else if (IsPaletteDepth(bits)) {
+  if (!os2 && !ReadBytes(f, h + kBmpFileHeaderBytes + kBmpCoreHeaderBytes,
+                         kBmpInfoHeaderBytes - kBmpCoreHeaderBytes))
+    return std::nullopt;
+  BitmapInfoHeader header = os2 ? Os2CoreToInfoHeader(info) : ParseBmpInfoHeader(info);
+  result.refusal = JudgeBmpHeader(headerSize, header);
+  uint32_t bits = header.biBitCount, colorsUsed = header.biClrUsed;
+  if (!result.refusal && IsPaletteDepth(bits))
     result.colors = colorsUsed ? int(colorsUsed > kMaxColors ? kMaxColors : colorsUsed) : 1 << bits;
-  }
   return result;
 }
 

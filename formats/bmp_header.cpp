@@ -3,6 +3,38 @@
 #include "formats/bmp_header.h"
 
 #include "formats/byte_order.h"
+#include "image/dib_image.h"
+
+const char kBmpNotWindowsOrOs2[] = "Not a MS Windows or OS/2 Bitmap file:\n\n%s";
+const char kBmpCompressed[] = "Compressed Bitmap files are not supported:\n\n%s";
+const char kBmpBitCount[] = "Only 24, 8, 4, or 1 bit bitmaps are supported:\n\n%s";
+
+namespace {
+
+bool SupportedBitCount(int bits) {
+  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+bool KnownCompression(uint32_t compression) { return compression <= kBmpBitFields; }
+
+bool SupportedSide(int64_t side) { return side >= 1 && side <= DIBImage::kMaxSide; }
+
+// Run-length coding belongs to one depth each and to bottom-up rows; bit fields to 16 and
+// 32 bits.
+bool CompressionFitsPixels(uint32_t compression, int bits, bool topDown) {
+  switch (compression) {
+    case kBmpRle8:
+      return bits == 8 && !topDown;
+    case kBmpRle4:
+      return bits == 4 && !topDown;
+    case kBmpBitFields:
+      return bits == 16 || bits == 32;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
 
 BmpFileHeader ParseBmpFileHeader(const uint8_t* bytes) {
   BmpFileHeader header;
@@ -43,6 +75,21 @@ bool KnownWindowsHeaderSize(uint32_t size) {
 
 BmpChannelMasks ParseBmpMasks(const uint8_t* bytes) {
   return {ReadLe32(bytes), ReadLe32(bytes + 4), ReadLe32(bytes + 8)};
+}
+
+const char* JudgeBmpHeader(uint32_t headerSize, const BitmapInfoHeader& header) {
+  if (headerSize != kBmpCoreHeaderBytes && !KnownWindowsHeaderSize(headerSize))
+    return kBmpNotWindowsOrOs2;
+  if (!KnownCompression(header.biCompression)) return kBmpCompressed;
+  if (!SupportedBitCount(header.biBitCount)) return kBmpBitCount;
+  // A negative height means rows stored from the top down.
+  int64_t height = header.biHeight;
+  bool topDown = height < 0;
+  if (!SupportedSide(header.biWidth) || !SupportedSide(topDown ? -height : height))
+    return kBmpNotWindowsOrOs2;
+  if (!CompressionFitsPixels(header.biCompression, header.biBitCount, topDown))
+    return kBmpCompressed;
+  return nullptr;
 }
 
 void StoreBmpInfoHeader(const BitmapInfoHeader& header, uint8_t* bytes) {

@@ -42,6 +42,17 @@ bool KnownWindowsHeaderSize(uint32_t size);
 // Red, green and blue masks, 32 bits each, from `bytes`: byte 40 of a longer header, or the
 // 12 bytes after a 40-byte one.
 BmpChannelMasks ParseBmpMasks(const uint8_t* bytes);
+
+// The reader's texts for the headers it refuses (%s: the file name).
+extern const char kBmpNotWindowsOrOs2[];
+extern const char kBmpCompressed[];
+extern const char kBmpBitCount[];
+
+// The reader's judgement of an information header (`headerSize` as the file gives it, the
+// OS/2 core header widened): null when it reads such pictures, else the text it refuses them
+// with. The header size, the coding, the depth, the picture size and whether the coding
+// belongs to that depth are judged in that order; the pixels are not looked at.
+const char* JudgeBmpHeader(uint32_t headerSize, const BitmapInfoHeader& header);
 void StoreBmpInfoHeader(const BitmapInfoHeader& header, uint8_t* bytes);
 
 // A Windows header built from a 12-byte OS/2 core header: width, height, planes and bit count

@@ -24,30 +24,6 @@ namespace {
 
 constexpr char kShortFile[] = "Short file: %s";
 constexpr char kNotBitmap[] = "Not a BITMAP file:\n\n%s";
-constexpr char kNotWindowsOrOs2[] = "Not a MS Windows or OS/2 Bitmap file:\n\n%s";
-constexpr char kCompressed[] = "Compressed Bitmap files are not supported:\n\n%s";
-constexpr char kBitCount[] = "Only 24, 8, 4, or 1 bit bitmaps are supported:\n\n%s";
-
-bool SupportedBitCount(int bits) {
-  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
-
-bool KnownCompression(uint32_t compression) { return compression <= kBmpBitFields; }
-
-// Run-length coding belongs to one depth each and to bottom-up rows; bit fields to 16 and
-// 32 bits.
-bool CompressionFitsPixels(uint32_t compression, int bits, bool topDown) {
-  switch (compression) {
-    case kBmpRle8:
-      return bits == 8 && !topDown;
-    case kBmpRle4:
-      return bits == 4 && !topDown;
-    case kBmpBitFields:
-      return bits == 16 || bits == 32;
-    default:
-      return true;
-  }
-}
 
 // One pixel per byte from a 1-bit row (most significant bit first) or a 4-bit row (left pixel
 // in the high nibble).
@@ -163,21 +139,12 @@ bool BmpReader::ReadInformationHeader() {
 }
 
 bool BmpReader::JudgeHeader() {
-  if (!os2_ && !KnownWindowsHeaderSize(headerSize_)) return Fail(kNotWindowsOrOs2);
+  if (const char* refusal = JudgeBmpHeader(headerSize_, header_)) return Fail(refusal);
   compression_ = header_.biCompression;
-  if (!KnownCompression(compression_)) return Fail(kCompressed);
-  if (!SupportedBitCount(header_.biBitCount)) return Fail(kBitCount);
-  // Sizes a picture can have; a negative height means rows stored from the top down.
-  int64_t height = header_.biHeight;
-  topDown_ = height < 0;
-  if (topDown_) height = -height;
-  if (header_.biWidth < 1 || header_.biWidth > DIBImage::kMaxSide || height < 1 ||
-      height > DIBImage::kMaxSide)
-    return Fail(kNotWindowsOrOs2);
+  topDown_ = header_.biHeight < 0;
   width_ = header_.biWidth;
-  height_ = int(height);
+  height_ = int(topDown_ ? -int64_t(header_.biHeight) : header_.biHeight);
   fileBits_ = header_.biBitCount;
-  if (!CompressionFitsPixels(compression_, fileBits_, topDown_)) return Fail(kCompressed);
   return true;
 }
 
@@ -192,7 +159,7 @@ bool BmpReader::ReadChannelMasks() {
     if (headerSize_ == kBmpInfoHeaderBytes && !ReadBytes(at, kBmpMaskBytes))
       return Fail(kShortFile);
     masks = ParseBmpMasks(at);
-    if (!ValidBmpMasks(masks, fileBits_)) return Fail(kNotWindowsOrOs2);
+    if (!ValidBmpMasks(masks, fileBits_)) return Fail(kBmpNotWindowsOrOs2);
   }
   unpacker_ = BmpPixelUnpacker(masks, fileBits_);
   return true;
@@ -283,7 +250,7 @@ bool BmpReader::ReadRleRows() {
     case BmpRleResult::DataEnded:
       return Fail(kShortFile);
     case BmpRleResult::OutsidePicture:
-      return Fail(kNotWindowsOrOs2);
+      return Fail(kBmpNotWindowsOrOs2);
     case BmpRleResult::Cancelled:
       return false;
   }

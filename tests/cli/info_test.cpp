@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase{"WindowsBmp24", [] { return Bmp24(); }, "Windows BMP 3x2 true-colour"},
         InfoCase{"WindowsBmp8ColoursUsed", Bmp8ThreeColours, "Windows BMP 4x2 3"},
         InfoCase{"Os2Bmp1Bit", Os2Bmp1, "OS/2 BMP 5x3 2"},
+        InfoCase{"WindowsBmpV5HeaderRle8", BmpV5Rle8, "Windows BMP 4x2 3"},
+        InfoCase{"WindowsBmp32BitFields", Bmp32Bitfields, "Windows BMP 2x1 true-colour"},
         // A header promising 2000 x 1000 pixels with none behind it: a decode would fail.
         InfoCase{"BmpReadsHeaderOnly", [] { return Bmp24(2000, 1000, false); },
                  "Windows BMP 2000x1000 true-colour"},

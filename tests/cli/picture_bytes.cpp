@@ -74,6 +74,33 @@ std::vector<uint8_t> Os2Bmp1() {
   return b.bytes;
 }
 
+std::vector<uint8_t> BmpV5Rle8() {
+  Bytes b;
+  b.Text("BM").Le32(14 + 124 + 12 + 6).Le16(0).Le16(0).Le32(14 + 124 + 12);
+  b.Le32(124)                       // header size: fifth Windows version
+      .Le32(4).Le32(2)              // width, height
+      .Le16(1).Le16(8)              // planes, bits per pixel
+      .Le32(1)                      // BI_RLE8
+      .Le32(6)                      // image size: the coded bytes
+      .Le32(0).Le32(0)              // resolution
+      .Le32(3).Le32(3)              // colours used, important
+      .Repeat(0, 124 - 40);         // masks and colour-space fields
+  b.Repeat(0, 4).Repeat(255, 3).U8(0).U8(0).U8(0).U8(255).U8(0);  // black, white, red
+  b.U8(4).U8(1).U8(0).U8(0).U8(4).U8(2);  // four white, end of line, four red
+  return b.bytes;
+}
+
+std::vector<uint8_t> Bmp32Bitfields() {
+  Bytes b;
+  b.Text("BM").Le32(14 + 40 + 12 + 8).Le16(0).Le16(0).Le32(14 + 40 + 12);
+  b.Le32(40).Le32(2).Le32(1).Le16(1).Le16(32)  // header size, width, height, planes, bits
+      .Le32(3)                                   // BI_BITFIELDS
+      .Le32(8).Le32(0).Le32(0).Le32(0).Le32(0);  // image size, resolution, colours
+  b.Le32(0xFF00).Le32(0xFF0000).Le32(0xFF);  // red, green, blue masks after the header
+  b.Le32(0xFF00).Le32(0xFF);                 // red, blue
+  return b.bytes;
+}
+
 std::vector<uint8_t> BmpCompressed() {
   Bytes b = BmpHeaders(4, 2, 8, 2, 4 /* BI_JPEG */, 4);
   b.Repeat(0, 8).Repeat(0, 4);

@@ -22,6 +22,10 @@ std::vector<uint8_t> Bmp24(int width = 3, int height = 2, bool withPixels = true
 std::vector<uint8_t> Bmp8ThreeColours();
 // OS/2 BMP, 1 bit, 5 x 3, black and white.
 std::vector<uint8_t> Os2Bmp1();
+// Windows BMP, 124-byte header, RLE8, 4 x 2, colours used 3 (black, white, red).
+std::vector<uint8_t> BmpV5Rle8();
+// Windows BMP, 32 bits with bit-field masks (red in the second byte), 2 x 1.
+std::vector<uint8_t> Bmp32Bitfields();
 // Windows BMP with JPEG compression in its header (the reader refuses it).
 std::vector<uint8_t> BmpCompressed();
 // GIF 4 x 4 with a 2-entry global table; `localEntries` > 0 adds a local table of that size.
