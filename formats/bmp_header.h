@@ -34,6 +34,7 @@ void StoreBmpFileHeader(const BmpFileHeader& header, uint8_t* bytes);
 
 // The 40-byte Windows information header.
 BitmapInfoHeader ParseBmpInfoHeader(const uint8_t* bytes);
+void StoreBmpInfoHeader(const BitmapInfoHeader& header, uint8_t* bytes);
 
 // Whether `size` is a Windows header read: 40 bytes, or a later version (52, 56, 108 or 124
 // bytes) that starts with the same 40 bytes, holds the channel masks at byte 40 and adds
@@ -53,7 +54,6 @@ extern const char kBmpBitCount[];
 // with. The header size, the coding, the depth, the picture size and whether the coding
 // belongs to that depth are judged in that order; the pixels are not looked at.
 const char* JudgeBmpHeader(uint32_t headerSize, const BitmapInfoHeader& header);
-void StoreBmpInfoHeader(const BitmapInfoHeader& header, uint8_t* bytes);
 
 // A Windows header built from a 12-byte OS/2 core header: width, height, planes and bit count
 // from it, no compression, the image size of its rows, and 2, 16 or 256 colours for 1, 4 or

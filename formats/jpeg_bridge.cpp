@@ -113,13 +113,13 @@ bool IsCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK
 // as CMYK and are never quantized by the library, whose colour maps would be CMYK too.
 void SetDecodeParameters(DecodeJob& job, const JpegDecodeParams& params) {
   jpeg_decompress_struct& cinfo = job.cinfo;
-  bool gray = params.grayscale || cinfo.jpeg_color_space == JCS_GRAYSCALE;
   if (IsCmyk(cinfo.jpeg_color_space)) {
     cinfo.out_color_space = JCS_CMYK;
     job.form = params.grayscale ? RowForm::CmykToGray : RowForm::CmykToBgr;
     // Adobe's marker comes with inverted ink; files without it store the ink itself.
     job.invertedInk = cinfo.saw_Adobe_marker;
   } else {
+    bool gray = params.grayscale || cinfo.jpeg_color_space == JCS_GRAYSCALE;
     cinfo.out_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGR;
     job.form = gray && !params.quantize ? RowForm::GrayToBgr : RowForm::AsTheyAre;
   }
