@@ -10,6 +10,7 @@
 #include "bmp_fixtures.h"
 #include "colour/quantizer.h"
 #include "formats/bmp_codec.h"
+#include "image/codec_session.h"
 #include "image/dib_image.h"
 
 namespace {
@@ -73,9 +74,11 @@ class BmpTwins : public FormatsTest, public ::testing::WithParamInterface<TwinCa
     std::string path = folder_.File("twin.bmp");
     WriteFile(path, BuildBmp(fields));
     image.SetFileName(path);
-    image.SetIoMode(IoMode::Loading);
-    bool loaded = quiet ? BmpReadQuiet(image, nullptr, 100, 100) : BmpRead(image);
-    image.SetIoMode(IoMode::Idle);
+    bool loaded;
+    {
+      CodecSession session(image, quiet ? IoMode::Idle : IoMode::Loading);
+      loaded = quiet ? BmpReadQuiet(image, nullptr, 100, 100) : BmpRead(image);
+    }
     ASSERT_TRUE(loaded) << (host_.messages.empty() ? "" : host_.messages[0]);
   }
   // Kind, colour table and pixel bytes.
@@ -172,5 +175,39 @@ TEST_F(BmpTwins, RowByRowReadsReportProgress) {
   Read(Packed(16, {}), image, false);
   EXPECT_EQ(host_.pumps, 2);
 }
+
+// A cancel confirmed at the second pump ends every row-by-row read at that step, with no
+// picture, no message and nothing left open.
+struct KindCase {
+  const char* name;
+  BmpFields file;
+};
+
+class BmpKindsCancel : public FormatsTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(BmpKindsCancel, EndsAtTheStepThatSawIt) {
+  std::string path = folder_.File("cancel.bmp");
+  WriteFile(path, BuildBmp(GetParam().file));
+  host_.cancelAfterPumps = 1;
+  DIBImage image;
+  EXPECT_FALSE(image.LoadFile(path));
+  EXPECT_EQ(host_.pumps, 2);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_FALSE(image.HasPicture());
+  EXPECT_EQ(image.GetIoMode(), IoMode::Idle);
+  EXPECT_EQ(image.ReadStream(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BmpKindsCancel,
+    ::testing::Values(
+        KindCase{"Rle8",
+                 {.width = 1, .height = 4, .bits = 8, .compression = 1, .palette = {0, 0xFFFFFF},
+                  .pixels = {1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1}}},
+        KindCase{"SixteenBits",
+                 {.width = 2, .height = 4, .bits = 16, .pixels = std::vector<uint8_t>(16, 0x55)}},
+        KindCase{"ThirtyTwoBits",
+                 {.width = 1, .height = 4, .bits = 32, .pixels = std::vector<uint8_t>(16, 0x55)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
