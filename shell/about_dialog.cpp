@@ -1,7 +1,7 @@
 // ABOUTDLGPROC: the icon, the program name and version, the JPEG library credit and one button.
 #include "shell/about_dialog.h"
 
-#include "batch/run_dialog.h"
+#include "shell/run_dialog.h"
 #include "platform/dialog.h"
 #include "shell/shell_state.h"
 

@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "batch/file_command.h"
-#include "colour/colour_depth_command.h"
-#include "formats/jpeg_options_command.h"
+#include "batch/ui/file_command.h"
+#include "colour/ui/colour_depth_command.h"
+#include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "shell/about_dialog.h"
+#include "shell/app.h"
 #include "shell/fit_window.h"
 #include "shell/help_file.h"
 #include "shell/long_operations.h"

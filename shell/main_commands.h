@@ -1,4 +1,4 @@
-// The main window's command dispatch and the questions that guard the picture and the exit.
+// The main window's command dispatch and the questions that guard the exit.
 #pragma once
 
 #include "platform/types.h"
@@ -9,9 +9,6 @@ LRESULT DispatchCommand(HWND hwnd, int command, LPARAM lParam);
 // Whether a command number has a handler.
 bool HasCommandHandler(int command);
 
-// Before the picture is discarded: "Image was changed, do you wish to save it?". 0 when the
-// user cancelled.
-int SaveIfChanged();
 // 1 when the program may stop now. During a job it asks "Cancel current operation and exit?";
 // Yes stops the job and posts Exit again for when it has unwound.
 int QueryExit();

@@ -2,9 +2,10 @@
 // number in wParam and are dispatched alike; mouse and scroll input goes to the view.
 #include <string>
 
-#include "batch/file_command.h"
+#include "batch/ui/file_command.h"
 #include "platform/graphics.h"
 #include "settings/settings.h"
+#include "shell/app.h"
 #include "shell/fit_window.h"
 #include "shell/long_operations.h"
 #include "shell/main_commands.h"

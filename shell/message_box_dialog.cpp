@@ -2,7 +2,7 @@
 // templates 61 to 64; the text is drawn on label 102 inside an 8-pixel margin.
 #include <array>
 
-#include "batch/run_dialog.h"
+#include "shell/run_dialog.h"
 #include "platform/dialog.h"
 #include "platform/graphics.h"
 #include "shell/message_box.h"

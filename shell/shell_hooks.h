@@ -20,6 +20,7 @@ struct ShellHooks {
   std::function<void()> restoreCaption;
   std::function<void(const DIBImage&)> paletteChanged;
   std::function<void(const DIBImage&)> pictureExchanged;
+  std::function<void(int setup)> setJpegButton;  // the toolbar's JPEG button shows the set
 };
 
 ShellHooks& TheShellHooks();

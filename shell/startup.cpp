@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "settings/settings.h"
 #include "shell/advise_quantizing.h"
+#include "shell/app.h"
 #include "shell/fit_window.h"
 #include "shell/help_file.h"
 #include "shell/main_picture.h"

@@ -1,5 +1,7 @@
-// The one ViewerState and the file-name setters.
+// The one ViewerState and the file-name accessors of the facade.
 #include "shell/viewer_state.h"
+
+#include "shell/app.h"
 
 ViewerState& TheViewerState() {
   static ViewerState state;
@@ -19,3 +21,5 @@ void SetProgressFileName(const std::string& path) {
   v.progressPath = path;
   v.progressName = DisplayNameOf(path);
 }
+
+const std::string& CurrentFileName() { return TheViewerState().currentPath; }

@@ -27,9 +27,3 @@ struct ViewerState {
 ViewerState& TheViewerState();
 // Back to the start values (tests).
 void ResetViewerState();
-
-// Copies the path and keeps its name and extension as the display name; the caption is not
-// changed by itself.
-void SetCurrentFileName(const std::string& path);
-// The same for the file being loaded or saved (the progress caption).
-void SetProgressFileName(const std::string& path);

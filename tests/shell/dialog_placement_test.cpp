@@ -1,6 +1,6 @@
 // PlaceDialog and StoreDialogPlace: the remembered offset from the main window, kept on the
 // screen, and remembered again on every move.
-#include "batch/run_dialog.h"
+#include "shell/run_dialog.h"
 #include "platform/dialog.h"
 #include "shell/dialog_placement.h"
 #include "shell_fixture.h"

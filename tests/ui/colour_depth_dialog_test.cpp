@@ -3,13 +3,14 @@
 // presets and enabling.
 #include <set>
 
-#include "colour/colour_depth_command.h"
-#include "colour/colour_depth_dialog.h"
+#include "colour/ui/colour_depth_command.h"
+#include "colour/ui/colour_depth_dialog.h"
 #include "colour/colour_pictures.h"
 #include "colour/custom_color_count.h"
 #include "colour/quantizer.h"
 #include "message_text.h"
 #include "platform/dialog.h"
+#include "shell/app.h"
 #include "shell/shell_fixture.h"
 #include "support/paths.h"
 
@@ -48,13 +49,10 @@ class ColourDepthTest : public ShellTest {
  protected:
   ColourDepthTest() {
     MakeMainWindow();
-    TheColourCommandHooks() = ColourCommandHooks{};
-    TheColourCommandHooks().mainPicture = [this] { return &picture; };
-    TheColourCommandHooks().realizePicturePalette = [this] { ++realized; };
-    TheColourCommandHooks().refreshTitle = [this] { ++titled; };
+    picture.Clear();
     TheColourDepthDialogState() = ColourDepthDialogState{};
   }
-  ~ColourDepthTest() override { TheColourCommandHooks() = ColourCommandHooks{}; }
+  ~ColourDepthTest() override { picture.Clear(); }
 
   const OpenedDialog& Dialog38() const {
     for (const OpenedDialog& d : platform.openedDialogs)
@@ -63,9 +61,8 @@ class ColourDepthTest : public ShellTest {
     return platform.openedDialogs.at(0);
   }
 
-  DIBImage picture;
-  int realized = 0;
-  int titled = 0;
+  // The command works on the main picture.
+  DIBImage& picture = MainPicture();
 };
 
 TEST_F(ColourDepthTest, PalettePictureWith256ColoursStaysAsItIs) {
@@ -86,8 +83,8 @@ TEST_F(ColourDepthTest, CustomCountReducesAPalettePictureAndUndoBringsItBack) {
   EXPECT_FALSE(picture.IsTrueColor());
   EXPECT_LE(ColoursShown(picture).size(), 100u);
   EXPECT_EQ(TheShellState().imageChanged, 1);
-  EXPECT_EQ(realized, 1);
-  EXPECT_EQ(titled, 1) << "the caption shows the new colour count";
+  EXPECT_EQ(GetWindowText(MainWindow()), "UNTITLED (16x16x100) - Ombrix 1.6")
+      << "the caption shows the new colour count at once";
   ASSERT_TRUE(picture.CanUndo()) << "the old picture is the undo snapshot";
   ASSERT_TRUE(picture.Undo());
   EXPECT_EQ(BlockBytes(picture), before);
@@ -145,6 +142,7 @@ TEST_F(ColourDepthTest, LargerCustomCountOnlyChangesTheCount) {
 TEST_F(ColourDepthTest, TrueColourPictureOffersOnlyPaletteImages) {
   MakePhoto(picture);
   TheSettings().nColorsCreatePal = 256;
+  SetWindowText(MainWindow(), "before");
   platform.WhenDialogOpens(38).Press(IDCANCEL);
   ColorDepthCommand();
   const OpenedDialog& d = Dialog38();
@@ -156,7 +154,7 @@ TEST_F(ColourDepthTest, TrueColourPictureOffersOnlyPaletteImages) {
   EXPECT_FALSE(d.controls.at(kCustomCountEdit).enabled);
   EXPECT_TRUE(picture.IsTrueColor()) << "cancel converts nothing";
   EXPECT_EQ(TheShellState().imageChanged, 0);
-  EXPECT_EQ(realized + titled, 0);
+  EXPECT_EQ(GetWindowText(MainWindow()), "before");
 }
 
 // Black and white from a flat mid grey: dithering mixes black and white pixels, plain mapping

@@ -2,7 +2,7 @@
 // bits per pixel and the quantizing options.
 #include <cstdlib>
 
-#include "colour/colour_depth_command.h"
+#include "colour/ui/colour_depth_command.h"
 #include "message_text.h"
 #include "shell/shell_fixture.h"
 

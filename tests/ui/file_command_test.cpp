@@ -5,9 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "batch/file_command.h"
+#include "batch/ui/file_command.h"
 #include "batch/file_state.h"
 #include "main_window_fixture.h"
+#include "shell/app.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "batch/file_dialog.h"
+#include "batch/ui/file_dialog.h"
 #include "batch/file_filters.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the three answers.
 #include <functional>
 
-#include "formats/jpeg_options_command.h"
+#include "formats/ui/jpeg_options_command.h"
 #include "message_text.h"
 #include "shell/shell_fixture.h"
 

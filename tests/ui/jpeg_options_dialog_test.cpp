@@ -3,7 +3,7 @@
 // the remembered large-dialog place.
 #include <functional>
 
-#include "formats/jpeg_options_command.h"
+#include "formats/ui/jpeg_options_command.h"
 #include "formats/jpeg_params.h"
 #include "support/paths.h"
 #include "platform/dialog.h"
@@ -58,9 +58,9 @@ class JpegOptionsTest : public ShellTest {
   JpegOptionsTest() {
     main = MakeMainWindow(50, 40, 300, 300);
     DistinctSets(TheSettings());
-    SetJpegButtonHook() = [this](int setup) { buttonStates.push_back(setup); };
+    // The toolbar's JPEG button, as the toolbar installs it.
+    TheShellHooks().setJpegButton = [this](int setup) { buttonStates.push_back(setup); };
   }
-  ~JpegOptionsTest() override { SetJpegButtonHook() = nullptr; }
 
   HWND main;
   std::vector<int> buttonStates;

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "batch/file_command.h"
+#include "batch/ui/file_command.h"
 #include "batch/file_state.h"
+#include "colour/ui/colour_depth_dialog.h"
 #include "main_window_fixture.h"
 #include "shell/fit_window.h"
 #include "shell/long_operations.h"
@@ -24,6 +25,13 @@ TEST_F(MainWindowTest, OpenedFileNamesTheCaptionAndFitsTheWindow) {
   EXPECT_EQ(GetMenu(main), TheShellState().mainMenu);
   EXPECT_EQ(TheFileState().reopenName, path);
   EXPECT_EQ(TheFileState().lastFolder, folder.string());
+}
+
+TEST_F(MainWindowTest, ColorDepthShowsTheNewColourCountInTheCaptionAtOnce) {
+  ASSERT_TRUE(OpenFileByName(WritePicture("Cat.bmp", 64, 48)));
+  platform.WhenDialogOpens(kColourDepthDialog).Press(kPaletteButton).Press(kBlackWhiteButton).Press(IDOK);
+  Command(141);
+  EXPECT_EQ(GetWindowText(main), "Cat.bmp (64x48x2) - Ombrix 1.6") << "before any paint";
 }
 
 TEST_F(MainWindowTest, RelativeNameWithAFolderStillLoadsAfterChangingIntoIt) {

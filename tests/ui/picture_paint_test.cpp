@@ -3,6 +3,7 @@
 #include "shell/picture_paint.h"
 
 #include "platform/graphics.h"
+#include "shell/app.h"
 #include "viewer_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // Color Depth dialog state left as it was.
 #include <functional>
 
-#include "colour/colour_depth_command.h"
-#include "colour/colour_depth_dialog.h"
+#include "colour/ui/colour_depth_command.h"
+#include "colour/ui/colour_depth_dialog.h"
 #include "shell/shell_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The question before a picture is written as a grayscale JPEG, in its Save as and Save forms.
 #include "formats/format_table.h"
-#include "formats/jpeg_options_command.h"
+#include "formats/ui/jpeg_options_command.h"
 #include "settings/settings.h"
-#include "shell/messages.h"
+#include "shell/app.h"
 
 namespace {
 

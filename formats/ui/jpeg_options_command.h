@@ -2,16 +2,11 @@
 // question asked before a picture is saved as a grayscale JPEG.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/window.h"
 
 constexpr int kJpegOptionsDialog = 40;
-
-// Brings the toolbar's JPEG button in line with "JpegDecompressionSetup" (0 Normal, 1 Preview);
-// installed by the toolbar, called when the dialog's OK changes the active set.
-std::function<void(int setup)>& SetJpegButtonHook();
 
 // Runs dialog 40 owned by `parent` (null: the main window). OK writes both option sets, the
 // compression options and the active set to the settings (in memory); Cancel changes nothing.

@@ -1,9 +1,9 @@
 // The Diagnosis command: which quantizing options suit the screen, and whether they are set.
-#include "colour/colour_depth_command.h"
+#include "colour/ui/colour_depth_command.h"
 
 #include "platform/graphics.h"
 #include "settings/settings.h"
-#include "shell/messages.h"
+#include "shell/app.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // RunDialog's procedure stack and COMMONDLGPROC. Each stack entry is bound to its dialog when
 // the dialog initialises, so a message for an outer dialog (a repaint, a timer) still reaches
 // that dialog's procedure while an inner one is open.
-#include "batch/run_dialog.h"
+#include "shell/run_dialog.h"
 
 #include <array>
 

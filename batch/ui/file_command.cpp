@@ -1,6 +1,6 @@
 // File commands: each brackets its load or save with the progress menu and the busy cursor,
 // and afterwards puts the menu, the window size and the caption right again.
-#include "batch/file_command.h"
+#include "batch/ui/file_command.h"
 
 #include <unistd.h>
 
@@ -8,36 +8,20 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "batch/file_dialog.h"
+#include "batch/ui/file_dialog.h"
 #include "batch/file_filters.h"
 #include "batch/file_state.h"
 #include "formats/format_table.h"
-#include "formats/jpeg_options_command.h"
+#include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"
-#include "platform/window.h"
 #include "settings/settings.h"
-#include "shell/caption.h"
-#include "shell/fit_window.h"
-#include "shell/long_operations.h"
-#include "shell/main_commands.h"
-#include "shell/main_picture.h"
-#include "shell/message_loop.h"
-#include "shell/messages.h"
-#include "shell/shell_state.h"
-#include "shell/viewer_state.h"
+#include "shell/app.h"
 
 namespace {
 
-HWND Main() { return TheShellState().mainWindow; }
-
-void RepaintNow() {
-  InvalidateRect(Main(), nullptr, true);
-  UpdateWindow(Main());
-}
-
 std::string InitialFolder() {
   const std::string& last = TheFileState().lastFolder;
-  return last.empty() ? TheShellState().startFolder : last;
+  return last.empty() ? StartFolder() : last;
 }
 
 // Saves the main picture to `path` in its FormatCode with the saving menu; true on success.
@@ -50,9 +34,9 @@ bool SaveWithProgress(const std::string& path, bool colourThisTime) {
   ChangeToFileFolder(path);
   ShowProgressMenu(kSavingMenu);
   SetProgressFileName(path);
-  RepaintNow();
+  RepaintPictureNow();
   bool saved = MainPicture().SaveFile(path);
-  if (saved) TheShellState().imageChanged = 0;
+  if (saved) MarkPictureSaved();
   s.saveJpegGS = grayscale;
   EndBusy();
   RestoreMainMenu();
@@ -82,7 +66,7 @@ bool LoadNamed(const std::string& name) {
   ChangeToFileFolder(path);
   TheFileState().reopenName = path;
   BeginBusy();
-  RepaintNow();
+  RepaintPictureNow();
   bool loaded = MainPicture().LoadFile(path);
   if (loaded) {
     SetCurrentFileName(path);
@@ -100,8 +84,8 @@ void OpenCommand() {
   FileState& f = TheFileState();
   // The name field starts empty: the chosen type already filters the list.
   std::string name;
-  if (!OpenFileDialog(Main(), "Open Image File", name, f.openFilterIndex, InitialFolder())) return;
-  TheShellState().imageChanged = 0;
+  if (!OpenFileDialog(MainWindow(), "Open Image File", name, f.openFilterIndex, InitialFolder())) return;
+  MarkPictureSaved();
   LoadNamed(name);
   EndBusy();
   RestoreMainMenu();
@@ -117,8 +101,8 @@ void ReopenCommand() {
 
 void SaveAsCommand() {
   FileState& f = TheFileState();
-  std::string name = TheViewerState().currentPath;
-  if (!SaveFileDialog(Main(), "Save Image as", name, f.saveFilterIndex, InitialFolder())) return;
+  std::string name = CurrentFileName();
+  if (!SaveFileDialog(MainWindow(), "Save Image as", name, f.saveFilterIndex, InitialFolder())) return;
   SetProgressFileName(name);
   f.saveFilterIndex = SaveTypeForName(name, f.saveFilterIndex);
   FormatCode format = FilterToFormat(FilterIndex(f.saveFilterIndex));
@@ -134,7 +118,7 @@ void SaveAsCommand() {
 }
 
 void SaveCommand() {
-  const std::string path = TheViewerState().currentPath;
+  const std::string path = CurrentFileName();
   if (IsUntitled(path)) {
     SaveAsCommand();
     return;
@@ -155,19 +139,18 @@ void SaveCommand() {
 }
 
 void DeleteCommand() {
-  const std::string path = TheViewerState().currentPath;
+  const std::string path = CurrentFileName();
   if (AskYesNo("DELETE FILE:\n\n%s", path.c_str()) != IDYES) return;
   if (::unlink(path.c_str()) != 0) WarnMessage("%s", DeleteFailure(errno));
 }
 
 bool OpenFileByName(const std::string& path, bool moreToCome) {
-  ShellState& s = TheShellState();
   bool loaded = LoadNamed(path);
-  if (!loaded && s.longOpActive) AskCancelRemaining(moreToCome);
-  s.imageChanged = 0;
+  if (!loaded && JobRunning()) AskCancelRemaining(moreToCome);
+  MarkPictureSaved();
   EndBusy();
   RefreshTitle();
-  if (!s.longOpActive) {
+  if (!JobRunning()) {
     RestoreMainMenu();
     FitWindowToPicture();
   }

@@ -1,22 +1,13 @@
 // The Color Depth and Quantizing options commands: each presets dialog 38, runs it, and acts on
 // the choice, the first on the main picture, the second on the quantizing options.
-#include "colour/colour_depth_command.h"
+#include "colour/ui/colour_depth_command.h"
 
-#include "batch/run_dialog.h"
-#include "colour/colour_depth_dialog.h"
+#include "colour/ui/colour_depth_dialog.h"
 #include "image/dib_image.h"
 #include "settings/settings.h"
-#include "shell/messages.h"
-#include "shell/shell_hooks.h"
-#include "shell/shell_state.h"
+#include "shell/app.h"
 
 namespace {
-
-DIBImage* MainPicture() {
-  const auto& hook = TheColourCommandHooks().mainPicture;
-  DIBImage* picture = hook ? hook() : nullptr;
-  return picture && picture->HasPicture() ? picture : nullptr;
-}
 
 // The palette the options would make: the Windows colours or "NColorsCreatePal".
 void PresetFromOptions(ColourDepthDialogState& state, const Settings& options) {
@@ -24,15 +15,15 @@ void PresetFromOptions(ColourDepthDialogState& state, const Settings& options) {
 }
 
 bool RunColourDepthDialog() {
-  return RunDialog(kColourDepthDialog, TheShellState().mainWindow, CDEPTHDLGPROC) == 1;
+  return RunDialog(kColourDepthDialog, MainWindow(), CDEPTHDLGPROC) == 1;
 }
 
 // The picture was converted: show its new colours and count, and keep the old block for Undo.
 void PictureConverted(DIBImage& picture, Block snapshot) {
-  RunHook(TheColourCommandHooks().realizePicturePalette);
-  RunHook(TheColourCommandHooks().refreshTitle);
-  InvalidateRect(TheShellState().mainWindow, nullptr, false);
-  TheShellState().imageChanged = 1;
+  PictureColoursChanged();
+  RefreshTitle();
+  RepaintPicture();
+  MarkPictureChanged();
   picture.SetUndoPicture(std::move(snapshot));
 }
 
@@ -50,20 +41,15 @@ void WriteBackOptions(const ColourDepthDialogState& choice, Settings& options) {
 
 }  // namespace
 
-ColourCommandHooks& TheColourCommandHooks() {
-  static ColourCommandHooks hooks;
-  return hooks;
-}
-
 void ColorDepthCommand() {
-  DIBImage* picture = MainPicture();
-  if (!picture) return;
+  DIBImage& picture = MainPicture();
+  if (!picture.HasPicture()) return;
   const Settings& options = TheSettings();
   ColourDepthDialogState& state = TheColourDepthDialogState();
   state.quantizingOptionsMode = false;
   state.dithering = options.useDithering;
   // The dialog offers the other kind of picture first.
-  state.paletteImage = picture->IsTrueColor();
+  state.paletteImage = picture.IsTrueColor();
   if (state.paletteImage) {
     PresetFromOptions(state, options);
   } else {
@@ -71,11 +57,11 @@ void ColorDepthCommand() {
   }
   if (!RunColourDepthDialog()) return;
 
-  Block snapshot = picture->Duplicate();
+  Block snapshot = picture.Duplicate();
   // A count of 16, custom or not, means the Windows colours.
   int count = state.colorCount;
-  if (picture->ConvertDepth(count, state.dithering, count == 16)) {
-    PictureConverted(*picture, std::move(snapshot));
+  if (picture.ConvertDepth(count, state.dithering, count == 16)) {
+    PictureConverted(picture, std::move(snapshot));
   } else {
     ReportNoMemoryMain();
   }

@@ -1,15 +1,12 @@
 // CDEPTHDLGPROC: dialog 38 in both of its uses. The palette choices are live only while
 // "Palette image" is chosen, and the count field only with "Custom number of colors".
-#include "colour/colour_depth_dialog.h"
+#include "colour/ui/colour_depth_dialog.h"
 
 #include <string>
 
 #include "colour/custom_color_count.h"
 #include "platform/dialog.h"
-#include "shell/dialog_buttons.h"
-#include "shell/dialog_placement.h"
-#include "shell/help_file.h"
-#include "shell/messages.h"
+#include "shell/app.h"
 
 namespace {
 

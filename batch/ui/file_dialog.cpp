@@ -1,14 +1,13 @@
 // File dialogs over the platform's chooser. Both start in the folder given (the name reduced
 // to its own part), and their messages are the program's own boxes.
-#include "batch/file_dialog.h"
+#include "batch/ui/file_dialog.h"
 
 #include <unistd.h>
 
 #include "batch/file_filters.h"
 #include "batch/file_state.h"
 #include "platform/file_chooser.h"
-#include "shell/help_file.h"
-#include "shell/messages.h"
+#include "shell/app.h"
 
 namespace {
 

@@ -2,17 +2,11 @@
 // time; the switch button moves between the Normal and Preview sets, OK writes everything back.
 #include <array>
 
-#include "batch/run_dialog.h"
-#include "formats/jpeg_options_command.h"
+#include "formats/ui/jpeg_options_command.h"
 #include "formats/jpeg_params.h"
 #include "platform/dialog.h"
 #include "settings/settings.h"
-#include "shell/dialog_buttons.h"
-#include "shell/dialog_placement.h"
-#include "shell/help_file.h"
-#include "shell/scroll_control.h"
-#include "shell/shell_hooks.h"
-#include "shell/shell_state.h"
+#include "shell/app.h"
 
 namespace {
 
@@ -151,7 +145,7 @@ void SwitchSet(HWND dialog) {
 void Accept(HWND dialog) {
   StoreControls(dialog);
   WriteToSettings(state.copy, TheSettings());
-  RunHook(SetJpegButtonHook(), TheSettings().jpegDecompressionSetup);
+  SetJpegButton(TheSettings().jpegDecompressionSetup);
   EndDialog(dialog, IDOK);
 }
 
@@ -175,11 +169,6 @@ void Command(HWND dialog, int id) {
 }
 
 }  // namespace
-
-std::function<void(int setup)>& SetJpegButtonHook() {
-  static std::function<void(int)> hook;
-  return hook;
-}
 
 intptr_t JODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -207,7 +196,7 @@ intptr_t JODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void JpegOptionsDialog(HWND parent) {
-  RunDialog(kJpegOptionsDialog, parent ? parent : TheShellState().mainWindow, JODLGPROC);
+  RunDialog(kJpegOptionsDialog, parent ? parent : MainWindow(), JODLGPROC);
 }
 
 void JpegOptionsCommand() { JpegOptionsDialog(nullptr); }

@@ -1,0 +1,29 @@
+// The facade's own entries, each over the shell's state and windows.
+#include "shell/app.h"
+
+#include "shell/picture_paint.h"
+#include "shell/shell_hooks.h"
+#include "shell/shell_state.h"
+
+HWND MainWindow() { return TheShellState().mainWindow; }
+
+const std::string& StartFolder() { return TheShellState().startFolder; }
+
+void MarkPictureChanged() { TheShellState().imageChanged = 1; }
+
+void MarkPictureSaved() { TheShellState().imageChanged = 0; }
+
+void RepaintPicture() { InvalidateRect(MainWindow(), nullptr, false); }
+
+void RepaintPictureNow() {
+  InvalidateRect(MainWindow(), nullptr, true);
+  UpdateWindow(MainWindow());
+}
+
+void PictureColoursChanged() { RealizePicturePalette(nullptr); }
+
+bool AskApplyDetached() { return true; }
+
+bool JobRunning() { return TheShellState().longOpActive != 0; }
+
+void SetJpegButton(int setup) { RunHook(TheShellHooks().setJpegButton, setup); }
