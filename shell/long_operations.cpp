@@ -88,7 +88,7 @@ void WaitWhilePausing() {
   bool timed = settings.sSAuto == 1 && seconds > 0;
   if (timed) SetTimer(Main(), kPauseTimer, DelayMs(seconds));
   if (settings.sSAuto == 1 && seconds <= 0) s.pausing = 0;  // the next picture follows at once
-  if (s.pausing) ShowProgressMenu(kPausingMenu);
+  if (s.pausing) ShowProgressMenu(menu::kPausing);
   while (s.pausing) {
     int goOn = PumpOneMessage();
     if (s.cancelRequested || (!goOn && s.quitPending)) break;

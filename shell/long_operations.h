@@ -3,21 +3,15 @@
 // wait between pictures.
 #pragma once
 
-// The progress menus (menu resources 2 to 6).
-inline constexpr int kLoadingMenu = 2;
-inline constexpr int kSavingMenu = 3;
-inline constexpr int kPausingMenu = 4;
-inline constexpr int kCompressingMenu = 5;
-inline constexpr int kPrintingMenu = 6;
-inline constexpr int kCancelCommand = 600;
+#include "resources/commands.h"
 
-// Shows progress menu `menu` as the menu bar; 0 (the bar unchanged) when it cannot be loaded.
+// Shows progress menu `menu` (menu::kLoading ...) as the menu bar; 0 (the bar unchanged) when it cannot be loaded.
 int ShowProgressMenu(int menu);
 // Puts the main menu back and frees the progress menu that was shown.
 void RestoreMainMenu();
 // The progress caption "name-NN%" for the file being loaded or saved.
 void ShowProgressCaption(int percent);
-// Command 600: asks "Are you sure you want to Cancel the operation?"; Yes makes the next pump
+// cmd::kCancelOperation: asks "Are you sure you want to Cancel the operation?"; Yes makes the next pump
 // return 0 and the running job stop.
 void RequestCancel();
 // Around a file-list job.

@@ -1,6 +1,6 @@
-// Command dispatch of the main window: one table from command numbers to handlers. Numbers
-// whose feature the program does not have are not in the table and are ignored, as are
-// unknown numbers.
+// Command dispatch of the main window: one table from command numbers to handlers, each marked
+// with whether it changes the picture. Numbers whose feature the program does not have are not
+// in the table and are ignored, as are unknown numbers.
 #include "shell/main_commands.h"
 
 #include <map>
@@ -14,6 +14,7 @@
 #include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"
 #include "platform/window.h"
+#include "resources/commands.h"
 #include "settings/settings.h"
 #include "shell/about_dialog.h"
 #include "shell/app.h"
@@ -50,19 +51,25 @@ LRESULT Help(HWND, int, LPARAM) {
 }
 
 void ResetSettingsPartly() { ResetSettings(false); }
+
+// Asks about a detached selection area first; Cancel leaves the picture alone.
+void ColorDepth() {
+  if (AskApplyDetached()) ColorDepthCommand();
+}
 void SaveAllSettingsCommand() { SaveAllSettings(); }
 
-// 131-138: the vertical scroller for PageUp/PageDown/Up/Down, the horizontal one for
-// Home/End/Left/Right.
+// Keyboard scrolling: the vertical scroller for PageUp/PageDown/Up/Down, the horizontal one
+// for Home/End/Left/Right.
 LRESULT KeyboardScroll(HWND, int command, LPARAM) {
   struct Step {
     bool vertical;
     int code;
   };
   static const std::map<int, Step> steps = {
-      {131, {true, SB_PAGEUP}},    {132, {true, SB_PAGEDOWN}},  {133, {false, SB_PAGELEFT}},
-      {134, {false, SB_PAGERIGHT}}, {135, {true, SB_LINEUP}},    {136, {true, SB_LINEDOWN}},
-      {137, {false, SB_LINELEFT}}, {138, {false, SB_LINERIGHT}},
+      {cmd::kScrollPageUp, {true, SB_PAGEUP}},      {cmd::kScrollPageDown, {true, SB_PAGEDOWN}},
+      {cmd::kScrollPageLeft, {false, SB_PAGELEFT}}, {cmd::kScrollPageRight, {false, SB_PAGERIGHT}},
+      {cmd::kScrollLineUp, {true, SB_LINEUP}},      {cmd::kScrollLineDown, {true, SB_LINEDOWN}},
+      {cmd::kScrollLineLeft, {false, SB_LINELEFT}}, {cmd::kScrollLineRight, {false, SB_LINERIGHT}},
   };
   const Step& step = steps.at(command);
   if (step.vertical) {
@@ -101,39 +108,77 @@ LRESULT PictureSize(HWND, int, LPARAM) {
   return LRESULT(MAKELONG(uint16_t(picture.Width()), uint16_t(picture.Height())));
 }
 
-const std::map<int, Handler>& Handlers() {
-  static const std::map<int, Handler> handlers = {
-      {105, Placement}, {106, Placement}, {107, Placement}, {108, Placement}, {109, Placement},
-      {110, Placement},
-      {124, Run<LoadAllSettings>}, {125, Run<SaveAllSettingsCommand>}, {126, Run<ResetSettingsPartly>},
-      {127, Help}, {998, Help},
-      {128, Run<ShowAboutDialog>},
-      {116, Run<JpegOptionsCommand>},
-      {129, Run<ShowDeviceDiagnosis>},
-      {141, Run<ColorDepthCommand>},
-      {149, Run<QuantizingOptionsCommand>},
-      {131, KeyboardScroll}, {132, KeyboardScroll}, {133, KeyboardScroll}, {134, KeyboardScroll},
-      {135, KeyboardScroll}, {136, KeyboardScroll}, {137, KeyboardScroll}, {138, KeyboardScroll},
-      {143, CommandLine},
-      {152, Run<OpenCommand>}, {195, Run<ReopenCommand>}, {153, Run<SaveCommand>},
-      {154, Run<SaveAsCommand>}, {155, Run<DeleteCommand>},
-      {158, Exit},
-      {159, Run<UndoCommand>},
-      {197, SplitRepaintCommand},
-      {600, Run<RequestCancel>},
-      {800, PictureSize},
+// Whether a command changes or replaces the picture. Such a command is refused while the
+// picture is busy: a load or save is writing or reading its block, or a job or a codec holds
+// the user interface. Accelerators and posted commands reach the window in the pumps of a
+// running load or save, so the menus alone cannot keep them out.
+enum class Touches { Nothing, Picture };
+
+struct CommandEntry {
+  Handler handler;
+  Touches touches;
+};
+
+constexpr Touches N = Touches::Nothing;
+constexpr Touches P = Touches::Picture;
+
+const std::map<int, CommandEntry>& Commands() {
+  static const std::map<int, CommandEntry> commands = {
+      {cmd::kPlaceSame, {Placement, N}},
+      {cmd::kPlaceTopLeft, {Placement, N}},
+      {cmd::kPlaceBottomLeft, {Placement, N}},
+      {cmd::kPlaceTopRight, {Placement, N}},
+      {cmd::kPlaceBottomRight, {Placement, N}},
+      {cmd::kPlaceCentred, {Placement, N}},
+      {cmd::kJpegOptions, {Run<JpegOptionsCommand>, N}},
+      {cmd::kLoadAll, {Run<LoadAllSettings>, N}},
+      {cmd::kSaveAll, {Run<SaveAllSettingsCommand>, N}},
+      {cmd::kDefault, {Run<ResetSettingsPartly>, N}},
+      {cmd::kHelpContents, {Help, N}},
+      {cmd::kAbout, {Run<ShowAboutDialog>, N}},
+      {cmd::kDiagnosis, {Run<ShowDeviceDiagnosis>, N}},
+      {cmd::kScrollPageUp, {KeyboardScroll, N}},
+      {cmd::kScrollPageDown, {KeyboardScroll, N}},
+      {cmd::kScrollPageLeft, {KeyboardScroll, N}},
+      {cmd::kScrollPageRight, {KeyboardScroll, N}},
+      {cmd::kScrollLineUp, {KeyboardScroll, N}},
+      {cmd::kScrollLineDown, {KeyboardScroll, N}},
+      {cmd::kScrollLineLeft, {KeyboardScroll, N}},
+      {cmd::kScrollLineRight, {KeyboardScroll, N}},
+      {cmd::kColorDepth, {Run<ColorDepth>, P}},
+      {cmd::kOpenCommandLine, {CommandLine, P}},
+      {cmd::kQuantizingOptions, {Run<QuantizingOptionsCommand>, N}},
+      {cmd::kOpen, {Run<OpenCommand>, P}},
+      {cmd::kSave, {Run<SaveCommand>, P}},
+      {cmd::kSaveAs, {Run<SaveAsCommand>, P}},
+      {cmd::kDeleteFile, {Run<DeleteCommand>, N}},
+      {cmd::kExit, {Exit, N}},
+      {cmd::kUndo, {Run<UndoCommand>, P}},
+      {cmd::kReopen, {Run<ReopenCommand>, P}},
+      {cmd::kSplitRepaint, {SplitRepaintCommand, N}},
+      {cmd::kCancelOperation, {Run<RequestCancel>, N}},
+      {cmd::kPictureSize, {PictureSize, N}},
+      {cmd::kHelp, {Help, N}},
   };
-  return handlers;
+  return commands;
 }
 
 }  // namespace
 
-LRESULT DispatchCommand(HWND hwnd, int command, LPARAM lParam) {
-  auto it = Handlers().find(command);
-  return it == Handlers().end() ? 0 : it->second(hwnd, command, lParam);
+bool PictureBusy() {
+  const ShellState& s = TheShellState();
+  return MainPicture().GetIoMode() != IoMode::Idle || s.uiLockCount > 0 || s.longOpActive;
 }
 
-bool HasCommandHandler(int command) { return Handlers().count(command) != 0; }
+LRESULT DispatchCommand(HWND hwnd, int command, LPARAM lParam) {
+  auto it = Commands().find(command);
+  if (it == Commands().end()) return 0;
+  const CommandEntry& entry = it->second;
+  if (entry.touches == Touches::Picture && PictureBusy()) return 0;
+  return entry.handler(hwnd, command, lParam);
+}
+
+bool HasCommandHandler(int command) { return Commands().count(command) != 0; }
 
 int SaveIfChanged() {
   if (!TheShellState().imageChanged) return 1;
@@ -153,7 +198,7 @@ int QueryExit() {
   StopProgram();
   s.imageChanged = 0;
   if (s.longOpActive) s.cancelRequested = 1;
-  PostMessage(s.mainWindow, WM_USER, 158, 0);
+  PostMessage(s.mainWindow, WM_USER, cmd::kExit, 0);
   MainPicture().AbortIo();
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "batch/ui/file_command.h"
 #include "platform/graphics.h"
+#include "resources/commands.h"
 #include "settings/settings.h"
 #include "shell/app.h"
 #include "shell/fit_window.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr UINT kSelectionTimer = 2;
 constexpr UINT kPauseTimer = 3;
-constexpr int kToolbarFollows = 802;
 constexpr int kDropToSlideshow = 111;
 
 bool OverClient(LPARAM lParam) { return LOWORD(uintptr_t(lParam)) == HTCLIENT; }
@@ -41,7 +41,8 @@ void Size(WPARAM kind) {
 // One dropped file with the slideshow destination opens like File Open; lists of files and
 // the other destinations are the batch driver's.
 void DropFiles(HDROP drop) {
-  if (TheSettings().dropTo == kDropToSlideshow && DragQueryFileCount(drop) == 1 && SaveIfChanged()) {
+  if (TheSettings().dropTo == kDropToSlideshow && DragQueryFileCount(drop) == 1 && !PictureBusy() &&
+      SaveIfChanged()) {
     OpenFileByName(DragQueryFile(drop, 0));
   }
   DragFinish(drop);
@@ -71,7 +72,7 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ACTIVATE:
       if (!s.startingUp && !IsIconic(hwnd) && !s.quitPending) {
-        PostMessage(hwnd, WM_USER, kToolbarFollows, LOWORD(wParam) != WA_INACTIVE ? 1 : 0);
+        PostMessage(hwnd, WM_USER, cmd::kToolbarFollows, LOWORD(wParam) != WA_INACTIVE ? 1 : 0);
       }
       break;
     case WM_PAINT:
@@ -106,7 +107,7 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONDOWN:
       // A click on the picture during a job asks to cancel it.
-      if (s.longOpActive && !s.captureArmed) PostMessage(hwnd, WM_USER, kCancelCommand, 0);
+      if (s.longOpActive && !s.captureArmed) PostMessage(hwnd, WM_USER, cmd::kCancelOperation, 0);
       return 0;
     case WM_RBUTTONDOWN:
       if (s.longOpActive) s.pausing = 0;  // show the next picture now

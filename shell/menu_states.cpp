@@ -4,6 +4,7 @@
 #include "batch/file_state.h"
 #include "image/dib_image.h"
 #include "platform/clipboard.h"
+#include "resources/commands.h"
 #include "shell/area_state.h"
 #include "shell/caption.h"
 #include "shell/main_picture.h"
@@ -18,16 +19,20 @@ struct EnableRule {
 };
 
 const std::vector<EnableRule>& EnableRules() {
+  using namespace cmd;
   static const std::vector<EnableRule> rules = {
-      {{162}, [](const MenuConditions& c) { return c.clipboardHasPicture; }},
-      {{155}, [](const MenuConditions& c) { return c.hasFileName; }},
-      {{195}, [](const MenuConditions& c) { return c.canReopen; }},
-      {{185}, [](const MenuConditions& c) { return c.picture && !c.trueColor; }},
-      {{159}, [](const MenuConditions& c) { return c.picture && c.canUndo; }},
-      {{168}, [](const MenuConditions& c) { return c.areaDefined && c.areaDetached; }},
-      {{166, 167}, [](const MenuConditions& c) { return c.areaDefined; }},
-      {{115, 141, 144, 153, 154, 156, 160, 161, 163, 164, 165, 169, 170, 171, 172, 173, 174, 175,
-        176, 177, 178, 179, 180, 181, 182, 183, 184, 186},
+      {{kPaste}, [](const MenuConditions& c) { return c.clipboardHasPicture; }},
+      {{kDeleteFile}, [](const MenuConditions& c) { return c.hasFileName; }},
+      {{kReopen}, [](const MenuConditions& c) { return c.canReopen; }},
+      {{kPaletteEntry}, [](const MenuConditions& c) { return c.picture && !c.trueColor; }},
+      {{kUndo}, [](const MenuConditions& c) { return c.picture && c.canUndo; }},
+      {{kApplyArea}, [](const MenuConditions& c) { return c.areaDefined && c.areaDetached; }},
+      {{kCrop, kUndefineArea}, [](const MenuConditions& c) { return c.areaDefined; }},
+      {{kBackgroundColour, kColorDepth, kFullScreen, kSave, kSaveAs, kPrint, kCut, kCopy,
+        kDeleteArea, kResize, kRedimension, kAddText, kFlipHorizontal, kFlipVertical, kRotateLeft,
+        kRotateRight, kGammaCorrection, kInteractiveRgb, kLogEnhance, kExpEnhance, kSineHEnhance,
+        kHsvAdjust, kYCbCrAdjust, kColourBalance, kContrastEnhance, kGrayScale, kNegative,
+        kImageFilters},
        [](const MenuConditions& c) { return c.picture; }},
   };
   return rules;

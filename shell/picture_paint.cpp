@@ -9,6 +9,7 @@
 #include "image/dib_image.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
+#include "resources/commands.h"
 #include "settings/device_class.h"
 #include "shell/area_state.h"
 #include "shell/caption.h"
@@ -18,8 +19,6 @@
 #include "shell/viewer_state.h"
 
 namespace {
-
-constexpr int kSplitRepaint = 197;
 
 COLORREF LightGrey() {
   COLORREF grey = RGB(192, 192, 192);
@@ -76,7 +75,7 @@ bool DrawBand(HDC dc, const DIBImage& image, DisplayHeader& header, const BandPl
 
 // A band the drawing context refused is repainted in quarters from the message loop.
 void PostSplitRepaint(const RECT& part) {
-  PostMessage(TheShellState().mainWindow, WM_USER, kSplitRepaint, LPARAM(new RECT(part)));
+  PostMessage(TheShellState().mainWindow, WM_USER, cmd::kSplitRepaint, LPARAM(new RECT(part)));
 }
 
 // The detached area's rectangle in client pixels (exclusive edges), cut to the paint rectangle.

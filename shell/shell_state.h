@@ -24,7 +24,7 @@ struct ShellState {
   int quitPending = 0;
   int cancelConfirmed = 0;  // one-shot: the next pump returns 0
   int uiLockCount = 0;
-  std::vector<std::string> commandLineFiles;  // consumed by command 143
+  std::vector<std::string> commandLineFiles;  // consumed by cmd::kOpenCommandLine
   int longOpActive = 0;
   int cancelRequested = 0;
   int pausing = 0;

@@ -13,6 +13,7 @@
 #include "image/dib_image.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
+#include "resources/commands.h"
 #include "settings/settings.h"
 #include "shell/advise_quantizing.h"
 #include "shell/app.h"
@@ -31,17 +32,15 @@
 namespace {
 
 constexpr int kProgramIcon = 10;
-constexpr int kMainMenu = 1;
 constexpr int kPictureCursor = 11;
 constexpr int kCaptureCursor = 12;
-constexpr int kOpenCommandLine = 143;
 
 bool RegisterMainClass() {
   WNDCLASS c;
   c.style = CS_HREDRAW | CS_VREDRAW;
   c.lpfnWndProc = MAINWNDPROC;
   c.iconId = kProgramIcon;
-  c.menuId = kMainMenu;
+  c.menuId = menu::kMain;
   c.lpszClassName = kMainWindowClass;
   if (RegisterClass(c)) return true;
   WarnMessageFor(nullptr, "Cannot register main window class");
@@ -102,7 +101,7 @@ bool StartUp(const StartArguments& arguments) {
   if (TheSettings().autoQuantize == 1 && AdviseQuantizing()) SaveAllSettings();
   if (!arguments.fileNames.empty()) {
     s.commandLineFiles = arguments.fileNames;
-    PostMessage(s.mainWindow, WM_USER, kOpenCommandLine, 0);
+    PostMessage(s.mainWindow, WM_USER, cmd::kOpenCommandLine, 0);
   }
   return true;
 }

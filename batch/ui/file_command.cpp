@@ -32,7 +32,7 @@ bool SaveWithProgress(const std::string& path, bool colourThisTime) {
   if (colourThisTime) s.saveJpegGS = 0;
   BeginBusy();
   ChangeToFileFolder(path);
-  ShowProgressMenu(kSavingMenu);
+  ShowProgressMenu(menu::kSaving);
   SetProgressFileName(path);
   RepaintPictureNow();
   bool saved = MainPicture().SaveFile(path);
@@ -62,7 +62,7 @@ std::string FullPath(const std::string& path) {
 bool LoadNamed(const std::string& name) {
   const std::string path = FullPath(name);
   SetProgressFileName(path);
-  ShowProgressMenu(kLoadingMenu);
+  ShowProgressMenu(menu::kLoading);
   ChangeToFileFolder(path);
   TheFileState().reopenName = path;
   BeginBusy();

@@ -8,12 +8,12 @@ namespace {
 
 TEST_F(MainWindowTest, ProgressMenusReplaceEachOtherAndTheMainMenuComesBack) {
   HMENU mainMenu = TheShellState().mainMenu;
-  ASSERT_EQ(ShowProgressMenu(kLoadingMenu), 1);
-  EXPECT_EQ(GetMenuItemText(GetMenu(main), kCancelCommand), "&Loading (click here to cancel)...");
-  ASSERT_EQ(ShowProgressMenu(kSavingMenu), 1);
-  EXPECT_EQ(GetMenuItemText(GetMenu(main), kCancelCommand), "&Saving (click here to cancel)...");
+  ASSERT_EQ(ShowProgressMenu(menu::kLoading), 1);
+  EXPECT_EQ(GetMenuItemText(GetMenu(main), cmd::kCancelOperation), "&Loading (click here to cancel)...");
+  ASSERT_EQ(ShowProgressMenu(menu::kSaving), 1);
+  EXPECT_EQ(GetMenuItemText(GetMenu(main), cmd::kCancelOperation), "&Saving (click here to cancel)...");
   EXPECT_EQ(ShowProgressMenu(99), 0) << "a menu that does not exist leaves the bar";
-  EXPECT_EQ(GetMenuItemText(GetMenu(main), kCancelCommand), "&Saving (click here to cancel)...");
+  EXPECT_EQ(GetMenuItemText(GetMenu(main), cmd::kCancelOperation), "&Saving (click here to cancel)...");
   RestoreMainMenu();
   EXPECT_EQ(GetMenu(main), mainMenu);
 }
@@ -41,11 +41,11 @@ TEST_F(MainWindowTest, PauseWithoutDelayGoesOnAtOnceWithoutAMenu) {
 TEST_F(MainWindowTest, ConfirmedCancelEndsAnUntimedPause) {
   TheSettings().sSAuto = 0;
   platform.WhenDialogOpens(61).Press(kYes);
-  PostMessage(main, WM_COMMAND, kCancelCommand);
+  PostMessage(main, WM_COMMAND, cmd::kCancelOperation);
   BeginJob();
   WaitWhilePausing();
   EXPECT_EQ(TheShellState().cancelRequested, 1);
-  EXPECT_EQ(GetMenuItemText(GetMenu(main), kCancelCommand), "&Pausing (click here to cancel)...");
+  EXPECT_EQ(GetMenuItemText(GetMenu(main), cmd::kCancelOperation), "&Pausing (click here to cancel)...");
   EndJob();
   EXPECT_EQ(GetMenu(main), TheShellState().mainMenu);
 }

@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, CancelledBmpLoadLeavesTheWindowEmptyAndTheMainMenuBack) {
   TheSettings().needQuantizeRead = 1;
   platform.WhenDialogOpens(61).Press(kYes);
   // The click on the progress menu is waiting when the reader first pumps.
-  PostMessage(main, WM_COMMAND, kCancelCommand);
+  PostMessage(main, WM_COMMAND, cmd::kCancelOperation);
   EXPECT_FALSE(OpenFileByName(path));
   EXPECT_EQ(BoxText(0), "Are you sure you want to Cancel the operation?");
   EXPECT_FALSE(MainPicture().HasPicture());
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, AnsweringNoToTheCancelLoadsEveryRow) {
   std::string path = WritePicture("big.bmp", 600, 400);
   TheSettings().needQuantizeRead = 1;
   platform.WhenDialogOpens(61).Press(kNo);
-  PostMessage(main, WM_COMMAND, kCancelCommand);
+  PostMessage(main, WM_COMMAND, cmd::kCancelOperation);
   EXPECT_TRUE(OpenFileByName(path));
   EXPECT_EQ(BoxText(0), "Are you sure you want to Cancel the operation?");
   EXPECT_EQ(MainPicture().Width(), 600);
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, LoadShowsTheLoadingMenuAndTheProgressCaption) {
   TheShellHooks().showProgress = [&](int percent) {
     ShowProgressCaption(percent);
     captions.push_back(GetWindowText(main));
-    menuItems.push_back(GetMenuItemText(GetMenu(main), kCancelCommand));
+    menuItems.push_back(GetMenuItemText(GetMenu(main), cmd::kCancelOperation));
   };
   ASSERT_TRUE(OpenFileByName(path));
   ASSERT_FALSE(captions.empty());
