@@ -5,6 +5,7 @@
 
 #include "batch/ui/file_command.h"
 #include "batch/file_state.h"
+#include "colour/colour_pictures.h"
 #include "colour/ui/colour_depth_dialog.h"
 #include "main_window_fixture.h"
 #include "shell/fit_window.h"
@@ -12,6 +13,7 @@
 #include "shell/main_commands.h"
 #include "shell/message_loop.h"
 #include "shell/view_scroller.h"
+#include "support/scratch_files.h"
 
 namespace {
 
@@ -266,6 +268,31 @@ TEST_F(MainWindowTest, AnsweringNoToTheCancelLoadsEveryRow) {
   EXPECT_EQ(BoxText(0), "Are you sure you want to Cancel the operation?");
   EXPECT_EQ(MainPicture().Width(), 600);
   EXPECT_EQ(MainPicture().Height(), 400);
+}
+
+// Shortcuts reach the window in the pumps of a running save. Alt+Backspace (Undo) waiting when
+// the writer first pumps must not swap the picture block under it.
+TEST_F(MainWindowTest, UndoKeyDuringASaveIsRefused) {
+  std::string path = WritePicture("big.bmp", 600, 400);
+  ASSERT_TRUE(OpenFileByName(path));
+  // A black-and-white picture: its writer packs rows and pumps between them.
+  ASSERT_TRUE(MainPicture().ConvertDepth(2, false, false));
+  TheSettings().warnAllSaves = 0;
+  Command(cmd::kSave);
+  std::vector<uint8_t> expected = test_support::ReadBytes(path);
+  DIBImage small;
+  MakePatternPicture(small, 8, 8);
+  MainPicture().SetUndoPicture(small.Duplicate());
+  std::vector<uint8_t> before = BlockBytes(MainPicture());
+
+  PostKeyMessage(main, WM_SYSKEYDOWN, VK_BACK, 0, kAltHeld);
+  Command(cmd::kSave);
+
+  EXPECT_EQ(test_support::ReadBytes(path), expected) << "the file holds the picture as it was";
+  EXPECT_EQ(BlockBytes(MainPicture()), before) << "the picture is unchanged";
+  EXPECT_TRUE(MainPicture().CanUndo());
+  Command(cmd::kUndo);
+  EXPECT_EQ(MainPicture().Width(), 8) << "Undo works again once the save is over";
 }
 
 TEST_F(MainWindowTest, LoadShowsTheLoadingMenuAndTheProgressCaption) {
