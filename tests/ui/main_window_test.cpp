@@ -96,7 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](MainWindowTest& t) {
                       return t.platform.openedDialogs.size() == 1 && t.platform.openedDialogs[0].templateId == 30;
                     }},
-        CommandCase{"DefaultSettings", 126, [](MainWindowTest&) { return TheSettings().posMode == 105; }},
         CommandCase{"ReopenLoadsTheFileAgain", 195,
                     [](MainWindowTest& t) { return GetWindowText(t.main).rfind("p.bmp (50x40", 0) == 0; }},
         CommandCase{"CancelAsksFirst", 600,
@@ -105,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
                              TheShellState().cancelRequested == 1;
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Default! puts the settings back in memory, keeps what only the full reset sets, and leaves
+// the settings file as it was ("Sa&ve all!" is a command of its own).
+TEST_F(MainWindowTest, DefaultResetsTheSettingsWithoutSavingThem) {
+  Command(cmd::kSaveAll);
+  std::vector<uint8_t> saved = test_support::ReadBytes(Path("ombrix.ini"));
+  ASSERT_FALSE(saved.empty());
+  Settings& s = TheSettings();
+  s.posMode = cmd::kPlaceCentred;
+  s.jpegQuality = 40;
+  s.dlgX = 33;
+  Command(cmd::kDefault);
+  EXPECT_EQ(s.posMode, cmd::kPlaceSame);
+  EXPECT_EQ(s.jpegQuality, 75);
+  EXPECT_EQ(s.dlgX, 33) << "the dialog offset belongs to the full reset";
+  EXPECT_EQ(test_support::ReadBytes(Path("ombrix.ini")), saved) << "nothing is saved";
+}
 
 TEST_F(MainWindowTest, PictureSizeQueryAnswersWidthAndHeight) {
   EXPECT_EQ(SendMessage(main, WM_USER, 800), 0) << "no picture";
