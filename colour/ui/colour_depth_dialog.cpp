@@ -73,7 +73,10 @@ void Accept(HWND dialog) {
   EndDialog(dialog, 1);
 }
 
+constexpr DialogTail kTail = {Accept, 2, kHelpContext};
+
 void Command(HWND dialog, int id) {
+  if (HandleDialogTail(dialog, id, kTail)) return;
   switch (id) {
     case kTrueColorButton:
       EnablePaletteChoices(dialog, false, false);
@@ -89,15 +92,6 @@ void Command(HWND dialog, int id) {
     case kWindows16Button:
     case kBlackWhiteButton:
       EnableDlgItem(dialog, kCustomCountEdit, false);
-      break;
-    case IDOK:
-      Accept(dialog);
-      break;
-    case IDCANCEL:
-      EndDialog(dialog, 2);
-      break;
-    case kHelpButton:
-      ShowHelpContext(kHelpContext);
       break;
     default:
       break;
@@ -133,7 +127,7 @@ intptr_t CDEPTHDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
       Command(dialog, LOWORD(wParam));
       return TRUE;
     case WM_CLOSE:
-      EndDialog(dialog, 2);
+      EndDialog(dialog, kTail.cancelCode);
       return TRUE;
     case WM_MOVE:
       StoreDialogPlace(dialog, DialogSize::Big);

@@ -149,23 +149,11 @@ void Accept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
+constexpr DialogTail kTail = {Accept, IDCANCEL, kHelpContext};
+
 void Command(HWND dialog, int id) {
-  switch (id) {
-    case kSwitchButton:
-      SwitchSet(dialog);
-      break;
-    case IDOK:
-      Accept(dialog);
-      break;
-    case IDCANCEL:
-      EndDialog(dialog, IDCANCEL);
-      break;
-    case kHelpButton:
-      ShowHelpContext(kHelpContext);
-      break;
-    default:
-      break;
-  }
+  if (HandleDialogTail(dialog, id, kTail)) return;
+  if (id == kSwitchButton) SwitchSet(dialog);
 }
 
 }  // namespace
@@ -185,7 +173,7 @@ intptr_t JODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       Command(dialog, LOWORD(wParam));
       return TRUE;
     case WM_CLOSE:
-      EndDialog(dialog, IDCANCEL);
+      EndDialog(dialog, kTail.cancelCode);
       return TRUE;
     case WM_MOVE:
       StoreDialogPlace(dialog, DialogSize::Big);
