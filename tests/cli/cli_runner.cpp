@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <sstream>
 
 extern char** environ;
@@ -25,19 +25,9 @@ std::string ReadText(const std::string& path) {
 
 }  // namespace
 
-ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ombrix-cli-test-XXXXXX").string();
-  if (mkdtemp(pattern.data())) root_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
-}
-
 CliRun RunCli(const ScratchDir& scratch, const std::vector<std::string>& arguments) {
   std::string program = OMBRIX_CLI_PATH;
-  std::string outPath = scratch.Path(".stdout"), errPath = scratch.Path(".stderr");
+  std::string outPath = scratch.File(".stdout"), errPath = scratch.File(".stderr");
   std::vector<char*> argv{program.data()};
   std::vector<std::string> copies(arguments);
   for (std::string& a : copies) argv.push_back(a.data());
@@ -64,16 +54,6 @@ CliRun RunCli(const ScratchDir& scratch, const std::vector<std::string>& argumen
   run.out = ReadText(outPath);
   run.err = ReadText(errPath);
   return run;
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }

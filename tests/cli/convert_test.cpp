@@ -24,7 +24,7 @@ class CliRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(CliRoundTrip, KeepsEveryPixelColour) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.pic");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.pic");
   WriteBytes(in, GetParam().make());
   CliRun run = RunCli(scratch, {"convert", in, out, "--format", GetParam().format});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -59,7 +59,7 @@ class CliOutputFormat : public testing::TestWithParam<NameCase> {};
 
 TEST_P(CliOutputFormat, FollowsFormatOptionElseExtension) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path(GetParam().outName);
+  std::string in = scratch.File("in.bmp"), out = scratch.File(GetParam().outName);
   WriteBytes(in, Bmp8ThreeColours());
   std::vector<std::string> args{"convert", in, out};
   args.insert(args.end(), GetParam().extra.begin(), GetParam().extra.end());
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliConvertOptions, PaletteMakesPalettePictureOfAtMostN) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 64, 32));
   ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--palette", "8"}).status, 0);
   Probe p = ProbePicture(out);
@@ -92,7 +92,7 @@ TEST(CliConvertOptions, PaletteMakesPalettePictureOfAtMostN) {
 
 TEST(CliConvertOptions, Sys16GivesTheWindowsColours) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 64, 32));
   ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--sys16", "--no-dither"}).status, 0);
   Probe p = ProbePicture(out);
@@ -102,7 +102,7 @@ TEST(CliConvertOptions, Sys16GivesTheWindowsColours) {
 
 // A settings file as the program itself writes it, with palette loading of 4 colours.
 std::string WriteIni(const ScratchDir& scratch) {
-  std::string path = scratch.Path("ombrix.ini");
+  std::string path = scratch.File("ombrix.ini");
   setenv("OMBRIX_INI", path.c_str(), 1);
   ResetSettings(true);
   TheSettings().needQuantizeRead = 1;
@@ -117,7 +117,7 @@ TEST(CliConvertOptions, IniIsReadAndNeverWritten) {
   ScratchDir scratch;
   std::string ini = WriteIni(scratch);
   ASSERT_FALSE(ini.empty());
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 64, 32));
   std::vector<uint8_t> before = ReadBytes(ini);
   ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--ini", ini}).status, 0);
@@ -130,9 +130,9 @@ TEST(CliConvertOptions, IniIsReadAndNeverWritten) {
 TEST(CliConvertOptions, ForeignIniIsNotRewritten) {
   ScratchDir scratch;
   // The store answers an unknown identification by writing a fresh file.
-  std::string ini = scratch.Path("foreign.ini");
+  std::string ini = scratch.File("foreign.ini");
   WriteBytes(ini, {'[', 'x', ']', '\n', 'a', '=', '1', '\n'});
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   WriteBytes(in, Bmp24());
   ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--ini", ini}).status, 0);
   EXPECT_EQ(ReadBytes(ini), std::vector<uint8_t>({'[', 'x', ']', '\n', 'a', '=', '1', '\n'}));
@@ -145,11 +145,11 @@ class CliJpegOptions : public testing::Test {
     ASSERT_EQ(RunCli(scratch_, {"convert", bmp_, jpeg_}).status, 0);
   }
   ScratchDir scratch_;
-  std::string bmp_ = scratch_.Path("pattern.bmp"), jpeg_ = scratch_.Path("pattern.jpg");
+  std::string bmp_ = scratch_.File("pattern.bmp"), jpeg_ = scratch_.File("pattern.jpg");
 };
 
 TEST_F(CliJpegOptions, ScaleDecodesAtAFractionOfTheSize) {
-  std::string out = scratch_.Path("half.bmp");
+  std::string out = scratch_.File("half.bmp");
   ASSERT_EQ(RunCli(scratch_, {"convert", jpeg_, out, "--scale", "2", "--fast-dct"}).status, 0);
   Probe p = ProbePicture(out);
   EXPECT_EQ(p.width, 32);
@@ -157,7 +157,7 @@ TEST_F(CliJpegOptions, ScaleDecodesAtAFractionOfTheSize) {
 }
 
 TEST_F(CliJpegOptions, GrayscaleSavesGrayPixels) {
-  std::string gray = scratch_.Path("gray.jpg");
+  std::string gray = scratch_.File("gray.jpg");
   ASSERT_EQ(RunCli(scratch_, {"convert", bmp_, gray, "--grayscale"}).status, 0);
   Probe p = ProbePicture(gray);
   ASSERT_EQ(p.pixels.size(), 64u * 32u);
@@ -167,7 +167,7 @@ TEST_F(CliJpegOptions, GrayscaleSavesGrayPixels) {
 }
 
 TEST_F(CliJpegOptions, LowerQualityWritesASmallerFile) {
-  std::string low = scratch_.Path("low.jpg"), high = scratch_.Path("high.jpg");
+  std::string low = scratch_.File("low.jpg"), high = scratch_.File("high.jpg");
   ASSERT_EQ(RunCli(scratch_, {"convert", bmp_, low, "--quality", "20"}).status, 0);
   ASSERT_EQ(RunCli(scratch_, {"convert", bmp_, high, "--quality", "95"}).status, 0);
   EXPECT_LT(ReadBytes(low).size(), ReadBytes(high).size());

@@ -10,7 +10,7 @@ namespace {
 
 TEST(CliDepth, BlackAndWhiteFromTrueColour) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 32, 16));
   CliRun run = RunCli(scratch, {"depth", in, out, "--colors", "2", "--dither"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -20,7 +20,7 @@ TEST(CliDepth, BlackAndWhiteFromTrueColour) {
 TEST(CliDepth, SixteenColoursAreTheWindowsColours) {
   for (const char* choice : {"--colors=16", "--sys16"}) {
     ScratchDir scratch;
-    std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+    std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
     ASSERT_TRUE(WritePatternBmp(in, 32, 16));
     ASSERT_EQ(RunCli(scratch, {"depth", in, out, choice}).status, 0) << choice;
     EXPECT_EQ(ProbePicture(out).table, std::vector<RgbQuad>(Windows16Table, Windows16Table + 16))
@@ -30,7 +30,7 @@ TEST(CliDepth, SixteenColoursAreTheWindowsColours) {
 
 TEST(CliDepth, TrueColourKeepsThePixelColours) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   WriteBytes(in, Bmp8ThreeColours());
   ASSERT_EQ(RunCli(scratch, {"depth", in, out, "--true-colour"}).status, 0);
   Probe written = ProbePicture(out);

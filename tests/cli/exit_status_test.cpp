@@ -26,8 +26,8 @@ class CliBadInput : public testing::TestWithParam<BadInputCase> {};
 
 TEST_P(CliBadInput, FailsWithOneAndLeavesOutAlone) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp"),
-              fresh = scratch.Path("fresh.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp"),
+              fresh = scratch.File("fresh.bmp");
   if (!GetParam().input.empty()) WriteBytes(in, GetParam().input);
   WriteBytes(out, kOldOut);
 
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliExitStatus, SaveIntoMissingFolderFails) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("no/such/folder/out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("no/such/folder/out.bmp");
   WriteBytes(in, Bmp24());
   EXPECT_EQ(RunCli(scratch, {"convert", in, out}).status, 1);
   EXPECT_FALSE(FileExists(out));
@@ -59,7 +59,7 @@ TEST(CliExitStatus, SaveIntoMissingFolderFails) {
 
 TEST(CliExitStatus, SuccessReplacesOut) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   WriteBytes(in, Bmp24());
   WriteBytes(out, kOldOut);
   CliRun run = RunCli(scratch, {"convert", in, out});
@@ -71,7 +71,7 @@ TEST(CliExitStatus, SuccessReplacesOut) {
 // The GIF reader stops after two of sixteen pixels and keeps the rows it has.
 TEST(CliKeepPartial, CutShortGifIsWrittenOnlyWhenAskedFor) {
   ScratchDir scratch;
-  std::string in = scratch.Path("cut.gif"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("cut.gif"), out = scratch.File("out.bmp");
   WriteBytes(in, GifCutShort());
   WriteBytes(out, kOldOut);
 
@@ -92,8 +92,8 @@ TEST(CliKeepPartial, CutShortGifIsWrittenOnlyWhenAskedFor) {
 // missing part counts as a partial decode.
 TEST(CliKeepPartial, TruncatedJpegAnswersGoOnButIsHeldBack) {
   ScratchDir scratch;
-  std::string bmp = scratch.Path("in.bmp"), jpeg = scratch.Path("in.jpg"),
-              out = scratch.Path("out.bmp");
+  std::string bmp = scratch.File("in.bmp"), jpeg = scratch.File("in.jpg"),
+              out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(bmp, 128, 128));
   ASSERT_EQ(RunCli(scratch, {"convert", bmp, jpeg, "--quality", "95"}).status, 0);
   std::vector<uint8_t> bytes = ReadBytes(jpeg);
@@ -112,8 +112,8 @@ TEST(CliKeepPartial, TruncatedJpegAnswersGoOnButIsHeldBack) {
 // An unknown GIF version is a question whose OK goes on with an intact picture.
 TEST(CliQuestions, OddGifVersionGoesOnAndWrites) {
   ScratchDir scratch;
-  std::string bmp = scratch.Path("in.bmp"), gif = scratch.Path("in.gif"),
-              out = scratch.Path("out.bmp");
+  std::string bmp = scratch.File("in.bmp"), gif = scratch.File("in.gif"),
+              out = scratch.File("out.bmp");
   WriteBytes(bmp, Bmp8ThreeColours());
   ASSERT_EQ(RunCli(scratch, {"convert", bmp, gif}).status, 0);
   std::vector<uint8_t> bytes = ReadBytes(gif);

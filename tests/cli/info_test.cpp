@@ -18,7 +18,7 @@ class CliInfoLine : public testing::TestWithParam<InfoCase> {};
 TEST_P(CliInfoLine, PrintsFormatSizeAndColours) {
   ScratchDir scratch;
   // No extension: the contents decide.
-  std::string path = scratch.Path("picture");
+  std::string path = scratch.File("picture");
   WriteBytes(path, GetParam().make());
   CliRun run = RunCli(scratch, {"info", path});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliInfo, JpegWrittenByConvert) {
   ScratchDir scratch;
-  std::string bmp = scratch.Path("in.bmp"), jpeg = scratch.Path("out.jpg");
+  std::string bmp = scratch.File("in.bmp"), jpeg = scratch.File("out.jpg");
   WriteBytes(bmp, Bmp24());
   ASSERT_EQ(RunCli(scratch, {"convert", bmp, jpeg}).status, 0);
   CliRun run = RunCli(scratch, {"info", jpeg});
@@ -55,9 +55,9 @@ TEST(CliInfo, JpegWrittenByConvert) {
 
 TEST(CliInfo, ListsEveryReadableFileAndFailsForTheOthers) {
   ScratchDir scratch;
-  std::string good1 = scratch.Path("a.bmp"), missing = scratch.Path("missing.bmp"),
-              text = scratch.Path("notes.txt"), compressed = scratch.Path("rle.bmp"),
-              good2 = scratch.Path("b.tga");
+  std::string good1 = scratch.File("a.bmp"), missing = scratch.File("missing.bmp"),
+              text = scratch.File("notes.txt"), compressed = scratch.File("rle.bmp"),
+              good2 = scratch.File("b.tga");
   WriteBytes(good1, Bmp8ThreeColours());
   WriteBytes(text, {'h', 'e', 'l', 'l', 'o', '\n'});
   WriteBytes(compressed, BmpCompressed());

@@ -17,11 +17,11 @@ class CliBadUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(CliBadUsage, ExitsTwoAndWritesNothing) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   WriteBytes(in, Bmp24());
   std::vector<std::string> arguments;
   for (const std::string& a : GetParam().arguments) {
-    arguments.push_back(a == "IN" ? in : a == "OUT" ? out : a == "PNG" ? scratch.Path("out.png") : a);
+    arguments.push_back(a == "IN" ? in : a == "OUT" ? out : a == "PNG" ? scratch.File("out.png") : a);
   }
   CliRun run = RunCli(scratch, arguments);
   EXPECT_EQ(run.status, 2);

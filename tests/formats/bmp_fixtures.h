@@ -15,32 +15,10 @@
 
 #include "image/dib_image.h"
 #include "support/recording_host.h"
+#include "support/scratch_files.h"
 #include "settings/settings.h"
 
 namespace bmp_test {
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ombrix-formats-XXXXXX");
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    path_ = mkdtemp(name.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  // Names in the folder, so a test can see that no temporary was left behind.
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -162,7 +140,7 @@ class FormatsTest : public ::testing::Test {
   ~FormatsTest() override { TheSettings() = savedSettings_; }
 
   RecordingHost host_;
-  TempFolder folder_;
+  test_support::ScratchDir folder_;
 
  private:
   Settings savedSettings_;

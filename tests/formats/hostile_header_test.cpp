@@ -112,7 +112,7 @@ TEST_P(HostileHeaderTest, ReadsWithinAFewMegabytesAndASecond) {
   GTEST_SKIP() << "address-space caps do not work under AddressSanitizer";
 #endif
   const auto& [file, quiet] = GetParam();
-  bmp_test::TempFolder folder;
+  test_support::ScratchDir folder;
   std::string path = folder.File("hostile.bin");
   bmp_test::WriteFile(path, file.bytes);
 

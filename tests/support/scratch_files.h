@@ -27,11 +27,14 @@ class ScratchDir {
 
   // The path of `name` inside the folder.
   std::string File(const std::string& name) const { return (path_ / name).string(); }
-  // How many entries the folder holds (a save must leave no temporary behind).
-  size_t EntryCount() const {
-    return size_t(std::distance(std::filesystem::directory_iterator(path_),
-                                std::filesystem::directory_iterator()));
+  // The names in the folder, so a test can see that a save left no temporary behind.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+      names.push_back(entry.path().filename().string());
+    return names;
   }
+  size_t EntryCount() const { return Entries().size(); }
 
  private:
   std::filesystem::path path_;
