@@ -1,9 +1,6 @@
 // The one FileState.
 #include "batch/file_state.h"
 
-FileState& TheFileState() {
-  static FileState state;
-  return state;
-}
+#include "base/process_record.h"
 
-void ResetFileState() { TheFileState() = FileState{}; }
+FileState& TheFileState() { return ProcessRecord<FileState>(); }

@@ -12,5 +12,3 @@ struct FileState {
 };
 
 FileState& TheFileState();
-// Back to the start values (tests).
-void ResetFileState();

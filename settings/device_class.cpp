@@ -5,9 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/process_record.h"
+
 namespace {
 
-int reportedClass = -1;  // -1 until the platform reports the screen
+struct ReportedScreen {
+  int displayClass = -1;  // -1 until the platform reports the screen
+};
+
+int& ReportedClass() { return ProcessRecord<ReportedScreen>().displayClass; }
 
 // 0, 1 or 2 from OMBRIX_DISPLAY_CLASS; -1 when unset or anything else.
 int ForcedClass() {
@@ -24,15 +30,15 @@ int ClassifyDisplay(int bitsPerPixel, bool paletteDevice) {
 }
 
 void SetScreenColorDepth(int bitsPerPixel, bool paletteDevice) {
-  reportedClass = ClassifyDisplay(bitsPerPixel, paletteDevice);
+  ReportedClass() = ClassifyDisplay(bitsPerPixel, paletteDevice);
 }
 
-void ResetScreenColorDepth() { reportedClass = -1; }
+void ResetScreenColorDepth() { ReportedClass() = -1; }
 
 int DeviceColorClass() {
   int forced = ForcedClass();
   if (forced >= 0) return forced;
-  return reportedClass >= 0 ? reportedClass : 2;
+  return ReportedClass() >= 0 ? ReportedClass() : 2;
 }
 
 bool IsSixteenColorDevice() { return DeviceColorClass() == 0; }

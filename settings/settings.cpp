@@ -1,6 +1,7 @@
 // The process-wide settings record and its two resets.
 #include "settings/settings.h"
 
+#include "base/process_record.h"
 #include "image/background.h"
 #include "image/dib_types.h"
 
@@ -18,6 +19,8 @@ Settings FullDefaults() {
 
 Settings& TheSettings() {
   static Settings settings = FullDefaults();
+  static const bool registered = (RegisterRecordReset([] { ResetSettings(true); }), true);
+  (void)registered;
   return settings;
 }
 

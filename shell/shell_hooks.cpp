@@ -1,7 +1,6 @@
 // The one set of shell hooks.
 #include "shell/shell_hooks.h"
 
-ShellHooks& TheShellHooks() {
-  static ShellHooks hooks;
-  return hooks;
-}
+#include "base/process_record.h"
+
+ShellHooks& TheShellHooks() { return ProcessRecord<ShellHooks>(); }

@@ -1,9 +1,6 @@
 // The one ShellState of the process.
 #include "shell/shell_state.h"
 
-ShellState& TheShellState() {
-  static ShellState state;
-  return state;
-}
+#include "base/process_record.h"
 
-void ResetShellState() { TheShellState() = ShellState{}; }
+ShellState& TheShellState() { return ProcessRecord<ShellState>(); }

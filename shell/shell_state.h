@@ -39,5 +39,3 @@ struct ShellState {
 };
 
 ShellState& TheShellState();
-// Back to the start values (tests).
-void ResetShellState();

@@ -1,14 +1,10 @@
 // The one ViewerState and the file-name accessors of the facade.
 #include "shell/viewer_state.h"
 
+#include "base/process_record.h"
 #include "shell/app.h"
 
-ViewerState& TheViewerState() {
-  static ViewerState state;
-  return state;
-}
-
-void ResetViewerState() { TheViewerState() = ViewerState{}; }
+ViewerState& TheViewerState() { return ProcessRecord<ViewerState>(); }
 
 void SetCurrentFileName(const std::string& path) {
   ViewerState& v = TheViewerState();

@@ -25,5 +25,3 @@ struct ViewerState {
 };
 
 ViewerState& TheViewerState();
-// Back to the start values (tests).
-void ResetViewerState();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/process_record.h"
 #include "colour/custom_color_count.h"
 #include "platform/dialog.h"
 #include "shell/app.h"
@@ -100,10 +101,7 @@ void Command(HWND dialog, int id) {
 
 }  // namespace
 
-ColourDepthDialogState& TheColourDepthDialogState() {
-  static ColourDepthDialogState state;
-  return state;
-}
+ColourDepthDialogState& TheColourDepthDialogState() { return ProcessRecord<ColourDepthDialogState>(); }
 
 void PresetPaletteChoice(ColourDepthDialogState& state, int colorCount, bool windows16) {
   state.customCount = state.colors256 = state.windows16 = state.blackAndWhite = false;

@@ -10,6 +10,7 @@
 #include "image/dib_image.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_widgets.h"
+#include "base/process_record.h"
 #include "shell/main_picture.h"
 #include "shell/picture_paint.h"
 #include "shell/shell_state.h"
@@ -45,8 +46,7 @@ void FillPattern(DIBImage& image, int w, int h) {
 class ViewerPaintTest : public ::testing::Test {
  protected:
   ViewerPaintTest() {
-    ResetShellState();
-    ResetViewerState();
+    ResetProcessRecords();
     WNDCLASS c;
     c.lpszClassName = "ViewerPaintTest";
     c.lpfnWndProc = PaintingProc;
@@ -59,9 +59,7 @@ class ViewerPaintTest : public ::testing::Test {
   }
   ~ViewerPaintTest() override {
     DestroyWindow(main);
-    MainPicture().Clear();
-    ResetShellState();
-    ResetViewerState();
+    ResetProcessRecords();
   }
 
   // The client area as the screen shows it.

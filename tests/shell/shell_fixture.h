@@ -1,9 +1,10 @@
-// A headless platform with fresh shell state, hooks and settings for each shell test, and a
-// plain main window to own message boxes and dialogs.
+// A headless platform with every process-wide record fresh for each shell test, and a plain
+// main window to own message boxes and dialogs.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "base/process_record.h"
 #include "platform/headless/headless.h"
 #include "settings/settings.h"
 #include "shell/shell_hooks.h"
@@ -11,16 +12,8 @@
 
 class ShellTest : public ::testing::Test {
  protected:
-  ShellTest() {
-    ResetShellState();
-    TheShellHooks() = ShellHooks{};
-    ResetScreenColorDepth();
-    ResetSettings(true);
-  }
-  ~ShellTest() override {
-    TheShellHooks() = ShellHooks{};
-    ResetShellState();
-  }
+  ShellTest() { ResetProcessRecords(); }
+  ~ShellTest() override { ResetProcessRecords(); }
 
   // A visible top-level window standing in for the main window.
   HWND MakeMainWindow(int x = 10, int y = 10, int width = 300, int height = 300) {

@@ -1,11 +1,12 @@
-// A headless platform with fresh shell, viewer, file and settings state for each viewer test,
-// and helpers for pictures and message boxes.
+// A headless platform with every process-wide record fresh for each viewer test, and helpers
+// for pictures and message boxes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "base/process_record.h"
 #include "batch/file_state.h"
 #include "image/dib_image.h"
 #include "platform/headless/headless.h"
@@ -18,20 +19,8 @@
 
 class ViewerTest : public ::testing::Test {
  public:
-  ViewerTest() { ResetAll(); }
-  ~ViewerTest() override { ResetAll(); }
-
-  static void ResetAll() {
-    ResetShellState();
-    ResetViewerState();
-    ResetFileState();
-    TheShellHooks() = ShellHooks{};
-    TheAreaState() = AreaState{};
-    ResetScreenColorDepth();
-    ResetSettings(true);
-    MainPicture().Clear();
-    AreaCopy().Clear();
-  }
+  ViewerTest() { ResetProcessRecords(); }
+  ~ViewerTest() override { ResetProcessRecords(); }
 
   // A true-colour picture whose pixel (x, y) is (x, y, x ^ y) as red, green, blue.
   static void MakePatternPicture(DIBImage& image, int w, int h) {
