@@ -12,6 +12,7 @@
 
 #include "image/background.h"
 #include "settings/settings.h"
+#include "support/scratch_files.h"
 
 // Sets or clears an environment variable for one scope, restoring the old value after.
 class ScopedEnv {
@@ -36,17 +37,12 @@ class ScopedEnv {
 class TempIniTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ombrix-settings-XXXXXX";
-    dir_ = mkdtemp(pattern);
     iniPath_ = dir_ + "/ombrix.ini";
     iniEnv_ = std::make_unique<ScopedEnv>("OMBRIX_INI", iniPath_.c_str());
     displayEnv_ = std::make_unique<ScopedEnv>("OMBRIX_DISPLAY_CLASS", nullptr);
     ResetSettings(true);
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    ResetSettings(true);
-  }
+  void TearDown() override { ResetSettings(true); }
 
   std::string ReadIni() const {
     std::ifstream in(iniPath_);
@@ -56,7 +52,8 @@ class TempIniTest : public ::testing::Test {
   }
   void WriteIni(const std::string& text) const { std::ofstream(iniPath_) << text; }
 
-  std::string dir_;
+  test_support::ScratchDir scratch_;
+  std::string dir_ = scratch_.Root().string();
   std::string iniPath_;
 
  private:

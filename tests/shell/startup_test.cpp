@@ -12,23 +12,19 @@
 #include "platform/dialog.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "support/scratch_files.h"
 
 namespace {
 
 class StartupTest : public ShellTest {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("ombrix-startup-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
     ini = folder / "ombrix.ini";
-    std::filesystem::remove(ini);
     setenv("OMBRIX_INI", ini.c_str(), 1);
     arguments.executablePath = "/opt/ombrix/bin/ombrix";
   }
   void TearDown() override {
     unsetenv("OMBRIX_INI");
-    std::filesystem::remove_all(folder);
-    SetHost(nullptr);
   }
   std::string IniText() {
     std::ifstream in(ini);
@@ -36,7 +32,8 @@ class StartupTest : public ShellTest {
     s << in.rdbuf();
     return s.str();
   }
-  std::filesystem::path folder, ini;
+  test_support::ScratchDir scratch;
+  std::filesystem::path folder = scratch.Root(), ini;
   StartArguments arguments;
 };
 

@@ -15,8 +15,9 @@ namespace test_support {
 
 class ScratchDir {
  public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ombrix-test-XXXXXX");
+  // `prefix` names the folder; a short one keeps paths shown in message boxes on one line.
+  explicit ScratchDir(const std::string& prefix = "ombrix-test-") {
+    std::string pattern = std::filesystem::temp_directory_path() / (prefix + "XXXXXX");
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     path_ = mkdtemp(name.data());
@@ -25,6 +26,7 @@ class ScratchDir {
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
 
+  const std::filesystem::path& Root() const { return path_; }
   // The path of `name` inside the folder.
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   // The names in the folder, so a test can see that a save left no temporary behind.

@@ -10,6 +10,7 @@
 
 #include "batch/ui/file_dialog.h"
 #include "batch/file_filters.h"
+#include "support/scratch_files.h"
 
 namespace {
 
@@ -53,23 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
 class NameCheckTest : public ::testing::Test {
  protected:
   NameCheckTest() {
-    folder = fs::temp_directory_path() / ("ombrix-checks-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
     ui.warn = [this](const std::string& t) { warnings.push_back(t); };
     ui.askYesNo = [this](const std::string& t) {
       questions.push_back(t);
       return answerYes;
     };
   }
-  ~NameCheckTest() override { fs::remove_all(folder); }
-
   std::string Make(const std::string& name) {
     std::string path = (folder / name).string();
     std::ofstream(path) << "x";
     return path;
   }
 
-  fs::path folder;
+  test_support::ScratchDir scratch;
+  fs::path folder = scratch.Root();
   NameCheckUi ui;
   std::vector<std::string> warnings, questions;
   bool answerYes = true;

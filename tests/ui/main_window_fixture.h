@@ -12,6 +12,7 @@
 #include "base/ui_host.h"
 #include "platform/file_chooser.h"
 #include "shell/startup.h"
+#include "support/scratch_files.h"
 #include "viewer_fixture.h"
 
 // The buttons of the program's message boxes.
@@ -20,9 +21,6 @@ constexpr int kOk = 1, kYes = 1, kNo = 2, kCancel = 998;
 class MainWindowTest : public ViewerTest {
  public:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("u" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     setenv("OMBRIX_INI", (folder / "ombrix.ini").c_str(), 1);
     StartArguments arguments;
     arguments.executablePath = "/opt/ombrix/bin/ombrix";
@@ -33,8 +31,6 @@ class MainWindowTest : public ViewerTest {
   void TearDown() override {
     InstallFileChooser(nullptr);
     unsetenv("OMBRIX_INI");
-    std::filesystem::remove_all(folder);
-    SetHost(nullptr);
   }
 
   std::string Path(const std::string& name) const { return (folder / name).string(); }
@@ -75,7 +71,8 @@ class MainWindowTest : public ViewerTest {
     return {r.right - r.left, r.bottom - r.top};
   }
 
-  std::filesystem::path folder;
+  test_support::ScratchDir scratch{"u"};
+  std::filesystem::path folder = scratch.Root();
   HWND main = nullptr;
   std::string typed;
   int chooseType = 0;
