@@ -1,11 +1,10 @@
 // ABOUTDLGPROC: the icon, the program name and version, the JPEG library credit and one button.
 #include "shell/about_dialog.h"
 
-#include "shell/run_dialog.h"
 #include "platform/dialog.h"
+#include "resources/dialog_ids.h"
+#include "shell/run_dialog.h"
 #include "shell/shell_state.h"
-
-constexpr int kAboutDialog = 30;
 
 intptr_t ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -23,4 +22,4 @@ intptr_t ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void ShowAboutDialog() { RunDialog(kAboutDialog, TheShellState().mainWindow, ABOUTDLGPROC); }
+void ShowAboutDialog() { RunDialog(dlg::kAbout, TheShellState().mainWindow, ABOUTDLGPROC); }

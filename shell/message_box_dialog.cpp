@@ -1,16 +1,16 @@
 // MESSAGEBOXDLGPROC and ShowMessageBox: the box runs through the dialog runner with one of the
-// templates 61 to 64; the text is drawn on label 102 inside an 8-pixel margin.
+// message box templates; the text is drawn on its label inside an 8-pixel margin.
 #include <array>
 
-#include "shell/run_dialog.h"
 #include "platform/dialog.h"
 #include "platform/graphics.h"
+#include "resources/dialog_ids.h"
 #include "shell/message_box.h"
+#include "shell/run_dialog.h"
 
 namespace {
 
-constexpr int kTextLabel = 102;
-constexpr std::array<int, 3> kButtonIds = {1, 2, 998};
+constexpr std::array<int, 3> kButtonIds = {IDOK, IDCANCEL, cmd::kHelp};
 
 struct ButtonFace {
   const char* text;  // null: hidden
@@ -32,9 +32,9 @@ struct IconTemplate {
   int templateId;
 };
 constexpr IconTemplate kIconTemplates[] = {
-    {MB_ICONQUESTION, 61},
-    {MB_ICONEXCLAMATION, 62},
-    {MB_ICONASTERISK, 63},
+    {MB_ICONQUESTION, dlg::kQuestionBox},
+    {MB_ICONEXCLAMATION, dlg::kWarningBox},
+    {MB_ICONASTERISK, dlg::kInfoBox},
 };
 
 // One box's state. Each box keeps its own (in the dialog's user data), so a box opened from a
@@ -59,7 +59,7 @@ const ButtonSet& ButtonSetFor(UINT style) {
 BoxState* BoxOf(HWND dialog) { return reinterpret_cast<BoxState*>(GetWindowUserData(dialog)); }
 
 void InitBox(HWND dialog, BoxState& box) {
-  HWND label = GetDlgItem(dialog, kTextLabel);
+  HWND label = GetDlgItem(dialog, kMessageText);
   GetClientRect(label, box.textRect);
   box.textRect = {box.textRect.left + 8, box.textRect.top + 8, box.textRect.right - 8,
                   box.textRect.bottom - 8};
@@ -80,7 +80,7 @@ void InitBox(HWND dialog, BoxState& box) {
 }
 
 void PaintText(HWND dialog, BoxState& box) {
-  HWND label = GetDlgItem(dialog, kTextLabel);
+  HWND label = GetDlgItem(dialog, kMessageText);
   InvalidateRect(label, nullptr, true);
   UpdateWindow(label);
   HDC dc = GetDC(label);
@@ -96,7 +96,7 @@ int MessageBoxTemplate(UINT style) {
   for (const IconTemplate& t : kIconTemplates) {
     if (t.iconBits == (style & MB_ICONMASK)) return t.templateId;
   }
-  return 64;
+  return dlg::kPlainBox;
 }
 
 intptr_t MESSAGEBOXDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

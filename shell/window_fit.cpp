@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/messages.h"
+#include "resources/commands.h"
 
 namespace {
 
@@ -97,12 +98,12 @@ POINT PlacementFor(int posMode, POINT current, int ww, int wh, int sw, int sh, i
   int left = -frameX, top = -frameY;
   int right = sw + frameX - ww, bottom = sh + frameY - wh;
   switch (posMode) {
-    case 106: return {left, top};
-    case 107: return {left, bottom};
-    case 108: return {right, top};
-    case 109: return {right, bottom};
-    case 110: return {(sw - ww) / 2, (sh - wh) / 2};
-    default: return current;  // 105: stays where it is
+    case cmd::kPlaceTopLeft: return {left, top};
+    case cmd::kPlaceBottomLeft: return {left, bottom};
+    case cmd::kPlaceTopRight: return {right, top};
+    case cmd::kPlaceBottomRight: return {right, bottom};
+    case cmd::kPlaceCentred: return {(sw - ww) / 2, (sh - wh) / 2};
+    default: return current;  // cmd::kPlaceSame: stays where it is
   }
 }
 

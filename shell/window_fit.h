@@ -35,9 +35,9 @@ struct FitResult {
 // size. Scroll bars take room from the view only when shown and needed.
 FitResult ComputeFit(const FitRequest& request, const FitMetrics& metrics);
 
-// The top-left corner "PosMode" gives a window of ww x wh on a screen of sw x sh: 105 where it
-// is (`current`), 106 to 109 the corners with the sizing border just off the screen, 110
-// centred. The window size is clamped to the screen plus both borders for the computation.
+// The top-left corner "PosMode" gives a window of ww x wh on a screen of sw x sh: where it is
+// (`current`), the corners with the sizing border just off the screen, or centred
+// (cmd::kPlaceSame to cmd::kPlaceCentred). The window size is clamped to the screen plus both borders for the computation.
 POINT PlacementFor(int posMode, POINT current, int ww, int wh, int sw, int sh, int frameX, int frameY);
 
 // The position a scroll code leads to, kept inside 0 .. maximum: line steps of one pixel,

@@ -14,7 +14,7 @@ namespace {
 constexpr int kHelpContext = 42;
 constexpr const char kQuantizingOptionsCaption[] = "Quantizing Options";
 
-// The palette choices, 103 to 107 (104 is the count field among them).
+// The palette choices, in control order (the count field is among them).
 constexpr int kFirstPaletteControl = kCustomButton;
 constexpr int kLastPaletteControl = kBlackWhiteButton;
 

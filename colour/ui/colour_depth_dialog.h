@@ -3,20 +3,9 @@
 #pragma once
 
 #include "platform/window.h"
+#include "resources/dialog_ids.h"
 
-constexpr int kColourDepthDialog = 38;
-
-// Control numbers of dialog 38.
-enum ColourDepthControl : int {
-  kTrueColorButton = 101,
-  kPaletteButton = 102,
-  kCustomButton = 103,
-  kCustomCountEdit = 104,
-  kColors256Button = 105,
-  kWindows16Button = 106,
-  kBlackWhiteButton = 107,
-  kDitherCheck = 108,
-};
+constexpr int kColourDepthDialog = dlg::kColourDepth;
 
 // The dialog's program-wide state: filled by a command before the dialog opens, set by OK.
 struct ColourDepthDialogState {

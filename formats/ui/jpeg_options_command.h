@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/window.h"
+#include "resources/dialog_ids.h"
 
-constexpr int kJpegOptionsDialog = 40;
+constexpr int kJpegOptionsDialog = dlg::kJpegOptions;
 
 // Runs dialog 40 owned by `parent` (null: the main window). OK writes both option sets, the
 // compression options and the active set to the settings (in memory); Cancel changes nothing.
 void JpegOptionsDialog(HWND parent);
-// Command 116: the dialog owned by the main window.
+// cmd::kJpegOptions: the dialog owned by the main window.
 void JpegOptionsCommand();
 
 intptr_t JODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

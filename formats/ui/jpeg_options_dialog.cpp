@@ -11,15 +11,10 @@
 namespace {
 
 constexpr int kHelpContext = 65;
-constexpr int kSwitchButton = 106;
-constexpr int kQualityScrollBar = 104;
-constexpr int kQualityLabel = 103;
 constexpr int kMinQuality = 20;
 constexpr int kMaxQuality = 95;
 constexpr int kQualityPage = 5;
-constexpr int kFirstDctButton = 108;  // + DCT method 0, 1, 2
 constexpr int kDctMethods = 3;
-constexpr int kDenominatorButtonBase = 129;  // + scale denominator 1, 2, 4, 8
 constexpr std::array<int, 4> kDenominators = {1, 2, 4, 8};
 
 struct WorkingCopy {
@@ -43,19 +38,19 @@ struct SetCheckBox {
   int JpegOptionSet::*field;
 };
 constexpr SetCheckBox kSetCheckBoxes[] = {
-    {101, &JpegOptionSet::loadGrayscale},
-    {107, &JpegOptionSet::fastUpsampling},
-    {112, &JpegOptionSet::fastDithering},
-    {111, &JpegOptionSet::onePassQuantizing},
+    {kJpegLoadGrayscale, &JpegOptionSet::loadGrayscale},
+    {kJpegFastUpsampling, &JpegOptionSet::fastUpsampling},
+    {kJpegFastDithering, &JpegOptionSet::fastDithering},
+    {kJpegOnePassQuantizing, &JpegOptionSet::onePassQuantizing},
 };
 struct CopyCheckBox {
   int id;
   int WorkingCopy::*field;
 };
 constexpr CopyCheckBox kCopyCheckBoxes[] = {
-    {102, &WorkingCopy::entropyOptimization},
-    {105, &WorkingCopy::saveGrayscale},
-    {121, &WorkingCopy::confirmGrayscale},
+    {kJpegEntropyOptimization, &WorkingCopy::entropyOptimization},
+    {kJpegSaveGrayscale, &WorkingCopy::saveGrayscale},
+    {kJpegConfirmGrayscale, &WorkingCopy::confirmGrayscale},
 };
 
 struct SetTexts {
@@ -91,11 +86,11 @@ void WriteToSettings(const WorkingCopy& copy, Settings& s) {
 }
 
 // Any other DCT method reads as integer accurate, any other denominator as 1:1.
-int DctButton(int method) { return kFirstDctButton + (method >= 0 && method < kDctMethods ? method : 0); }
+int DctButton(int method) { return kJpegDctButtons + (method >= 0 && method < kDctMethods ? method : 0); }
 int DenominatorButton(int denominator) {
   for (int d : kDenominators)
-    if (d == denominator) return kDenominatorButtonBase + d;
-  return kDenominatorButtonBase + 1;
+    if (d == denominator) return kJpegScaleButtons + d;
+  return kJpegScaleButtons + 1;
 }
 
 void FillControls(HWND dialog) {
@@ -103,26 +98,26 @@ void FillControls(HWND dialog) {
   int edited = EditedSet(copy);
   const JpegOptionSet& set = copy.sets[size_t(edited)];
   for (const SetCheckBox& box : kSetCheckBoxes) CheckDlgButton(dialog, box.id, set.*box.field != 0);
-  CheckRadioButton(dialog, kFirstDctButton, kFirstDctButton + kDctMethods - 1, DctButton(set.dctMethod));
-  CheckRadioButton(dialog, kDenominatorButtonBase + 1, kDenominatorButtonBase + kDenominators.back(),
+  CheckRadioButton(dialog, kJpegDctButtons, kJpegDctButtons + kDctMethods - 1, DctButton(set.dctMethod));
+  CheckRadioButton(dialog, kJpegScaleButtons + 1, kJpegScaleButtons + kDenominators.back(),
                    DenominatorButton(set.scaleDenominator));
-  state.quality.Init(dialog, kQualityScrollBar, kQualityLabel, kMinQuality, kMaxQuality, copy.quality,
+  state.quality.Init(dialog, kJpegQualityBar, kJpegQualityLabel, kMinQuality, kMaxQuality, copy.quality,
                      kQualityPage);
   for (const CopyCheckBox& box : kCopyCheckBoxes) CheckDlgButton(dialog, box.id, copy.*box.field != 0);
-  SetDlgItemText(dialog, kSwitchButton, kSetTexts[edited].switchButton);
+  SetDlgItemText(dialog, kJpegSwitchButton, kSetTexts[edited].switchButton);
   SetWindowText(dialog, kSetTexts[edited].title);
 }
 
 int CheckedDctMethod(HWND dialog) {
   for (int method = 0; method < kDctMethods; ++method)
-    if (IsChecked(dialog, kFirstDctButton + method)) return method;
+    if (IsChecked(dialog, kJpegDctButtons + method)) return method;
   return 0;
 }
 
 // The first of 1:1, 1:2 and 1:4 that is checked, else 1:8.
 int CheckedDenominator(HWND dialog) {
   for (int d : {1, 2, 4})
-    if (IsChecked(dialog, kDenominatorButtonBase + d)) return d;
+    if (IsChecked(dialog, kJpegScaleButtons + d)) return d;
   return 8;
 }
 
@@ -153,7 +148,7 @@ constexpr DialogTail kTail = {Accept, IDCANCEL, kHelpContext};
 
 void Command(HWND dialog, int id) {
   if (HandleDialogTail(dialog, id, kTail)) return;
-  if (id == kSwitchButton) SwitchSet(dialog);
+  if (id == kJpegSwitchButton) SwitchSet(dialog);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// Dialog template numbers and the control numbers each template shares with its procedure:
+// the templates in resources/ and the procedures beside their commands both name them from
+// here. Every dialog's Help button is cmd::kHelp; OK and Cancel are IDOK and IDCANCEL.
+#pragma once
+
+#include "resources/commands.h"
+
+namespace dlg {
+
+enum Template : int {
+  kAbout = 30,
+  kColourDepth = 38,
+  kJpegOptions = 40,
+  // The message boxes: with the question, exclamation or asterisk icon, or none.
+  kQuestionBox = 61,
+  kWarningBox = 62,
+  kInfoBox = 63,
+  kPlainBox = 64,
+};
+
+}  // namespace dlg
+
+// About box.
+enum AboutControl : int {
+  kAboutIcon = 101,
+  kAboutName = 103,
+  kAboutCredit = 105,
+};
+
+// Message boxes.
+enum MessageBoxControl : int {
+  kMessageIcon = 101,
+  kMessageText = 102,
+};
+
+// Color Depth.
+enum ColourDepthControl : int {
+  kTrueColorButton = 101,
+  kPaletteButton = 102,
+  kCustomButton = 103,
+  kCustomCountEdit = 104,
+  kColors256Button = 105,
+  kWindows16Button = 106,
+  kBlackWhiteButton = 107,
+  kDitherCheck = 108,
+};
+
+// Jpeg I/O Options: one decompression set, the compression options and the set switch.
+enum JpegOptionsControl : int {
+  kJpegLoadGrayscale = 101,
+  kJpegEntropyOptimization = 102,
+  kJpegQualityLabel = 103,
+  kJpegQualityBar = 104,
+  kJpegSaveGrayscale = 105,
+  kJpegSwitchButton = 106,
+  kJpegFastUpsampling = 107,
+  kJpegDctButtons = 108,  // + DCT method: integer accurate, integer fast, floating point
+  kJpegOnePassQuantizing = 111,
+  kJpegFastDithering = 112,
+  kJpegConfirmGrayscale = 121,
+  kJpegScaleButtons = 129,  // + scale denominator 1, 2, 4, 8
+};
