@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "batch/ui/file_dialog.h"
 #include "batch/file_filters.h"
 #include "batch/file_state.h"
+#include "batch/ui/file_dialog.h"
 #include "formats/format_table.h"
 #include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"

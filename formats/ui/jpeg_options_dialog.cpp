@@ -2,8 +2,8 @@
 // time; the switch button moves between the Normal and Preview sets, OK writes everything back.
 #include <array>
 
-#include "formats/ui/jpeg_options_command.h"
 #include "formats/jpeg_params.h"
+#include "formats/ui/jpeg_options_command.h"
 #include "platform/dialog.h"
 #include "settings/settings.h"
 #include "shell/app.h"

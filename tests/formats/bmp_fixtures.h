@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "image/dib_image.h"
+#include "settings/settings.h"
 #include "support/recording_host.h"
 #include "support/scratch_files.h"
-#include "settings/settings.h"
 
 namespace bmp_test {
 

@@ -16,6 +16,7 @@
 #include "platform/dialog.h"
 #include "platform/graphics.h"
 #include "platform/qt/qt_platform.h"
+#include "resources/commands.h"
 #include "shell/message_box.h"
 #include "shell/shell_state.h"
 
@@ -206,11 +207,11 @@ TEST_F(QtBackendTest, MenusAreBuiltAndPaintingReachesTheWidget) {
 
   QAction* save = nullptr;
   for (QAction* a : bar->findChildren<QAction*>()) {
-    if (a->data().toInt() == 153) save = a;
+    if (a->data().toInt() == cmd::kSave) save = a;
   }
   ASSERT_TRUE(save);
   EXPECT_TRUE(save->isEnabled());
-  EnableMenuItem(GetMenu(window), 153, MF_GRAYED);
+  EnableMenuItem(GetMenu(window), cmd::kSave, MF_GRAYED);
   EXPECT_FALSE(save->isEnabled());
   DestroyWindow(window);
 }

@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "base/process_record.h"
 #include "image/dib_image.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_widgets.h"
-#include "base/process_record.h"
 #include "shell/main_picture.h"
 #include "shell/picture_paint.h"
 #include "shell/shell_state.h"

@@ -1,8 +1,8 @@
 // PlaceDialog and StoreDialogPlace: the remembered offset from the main window, kept on the
 // screen, and remembered again on every move.
-#include "shell/run_dialog.h"
 #include "platform/dialog.h"
 #include "shell/dialog_placement.h"
+#include "shell/run_dialog.h"
 #include "shell_fixture.h"
 
 namespace {

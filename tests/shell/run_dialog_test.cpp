@@ -2,8 +2,8 @@
 // procedure while an inner one is open, and the limit of the procedure stack.
 #include <vector>
 
-#include "shell/run_dialog.h"
 #include "platform/dialog.h"
+#include "shell/run_dialog.h"
 #include "shell_fixture.h"
 
 namespace {

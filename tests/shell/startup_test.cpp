@@ -10,6 +10,7 @@
 
 #include "base/ui_host.h"
 #include "platform/dialog.h"
+#include "resources/dialog_ids.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "support/scratch_files.h"
@@ -95,14 +96,14 @@ TEST_F(StartupTest, PaletteScreenIsClassifiedBeforeTheSettingsLoad) {
 TEST_F(StartupTest, AboutBoxShowsTheProgramAndTheJpegCredit) {
   ASSERT_TRUE(StartUp(arguments));
   platform.WhenDialogOpens(30).Press(IDOK);
-  PostMessage(TheShellState().mainWindow, WM_COMMAND, 128);
+  PostMessage(TheShellState().mainWindow, WM_COMMAND, cmd::kAbout);
   MSG msg;
   while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
   ASSERT_EQ(platform.openedDialogs.size(), 1u);
   const OpenedDialog& about = platform.openedDialogs[0];
   EXPECT_EQ(about.caption, "About Ombrix");
   EXPECT_EQ(about.controls.at(103).text, "Ombrix 1.6");
-  EXPECT_EQ(about.controls.at(105).text,
+  EXPECT_EQ(about.controls.at(kAboutCredit).text,
             "This software is based in part in the work of the Independent Jpeg Group.");
   EXPECT_EQ(about.controls.at(IDOK).text, "&Click here to continue");
 }
@@ -112,7 +113,7 @@ TEST_F(StartupTest, HelpCommandOpensTheContentsPage) {
   std::filesystem::create_directories(folder / "ombrix.hlp");
   std::ofstream(folder / "ombrix.hlp" / "contents.html") << "<html></html>";
   TheShellState().helpFilePath = (folder / "ombrix.hlp").string();
-  SendMessage(TheShellState().mainWindow, WM_COMMAND, 127);
+  SendMessage(TheShellState().mainWindow, WM_COMMAND, cmd::kHelpContents);
   ASSERT_EQ(platform.helpPages.size(), 1u);
   EXPECT_EQ(platform.helpPages[0], (folder / "ombrix.hlp" / "contents.html").string());
   EXPECT_EQ(TheShellState().helpUsed, 1);

@@ -3,11 +3,11 @@
 // presets and enabling.
 #include <set>
 
-#include "colour/ui/colour_depth_command.h"
-#include "colour/ui/colour_depth_dialog.h"
 #include "colour/colour_pictures.h"
 #include "colour/custom_color_count.h"
 #include "colour/quantizer.h"
+#include "colour/ui/colour_depth_command.h"
+#include "colour/ui/colour_depth_dialog.h"
 #include "message_text.h"
 #include "platform/dialog.h"
 #include "shell/app.h"

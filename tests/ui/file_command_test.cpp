@@ -5,9 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "batch/ui/file_command.h"
 #include "batch/file_state.h"
+#include "batch/ui/file_command.h"
 #include "main_window_fixture.h"
+#include "resources/commands.h"
 #include "shell/app.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(MainWindowTest, OpenRunsTheChooserInTheLastFolderAndLoadsTheChoice) {
   std::string path = WritePicture("cat.bmp", 30, 20);
   TheFileState().lastFolder = folder.string();
   typed = path;
-  Command(152);
+  Command(cmd::kOpen);
   EXPECT_EQ(lastRequest.title, "Open Image File");
   EXPECT_FALSE(lastRequest.save);
   EXPECT_EQ(lastRequest.folder, folder.string());
@@ -45,7 +46,7 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothingNotEvenTheChangedFlag) {
   TheShellState().imageChanged = 1;
   platform.WhenDialogOpens(61).Press(kNo);  // do not save
   typed.clear();                           // the chooser is cancelled
-  Command(152);
+  Command(cmd::kOpen);
   EXPECT_EQ(chooserRuns, 1);
   EXPECT_EQ(TheShellState().imageChanged, 1);
   EXPECT_EQ(TheViewerState().currentPath, Path("cat.bmp"));
@@ -54,7 +55,7 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothingNotEvenTheChangedFlag) {
 TEST_F(MainWindowTest, OpenOfAMissingNameKeepsTheChooserWithItsMessage) {
   typed = Path("nothing.bmp");
   platform.WhenDialogOpens(62).Press(kOk);
-  Command(152);
+  Command(cmd::kOpen);
   EXPECT_EQ(BoxText(0), "Pathname:\n\n" + typed + "\n\nis not valid");
   EXPECT_FALSE(MainPicture().HasPicture());
 }
@@ -63,7 +64,7 @@ TEST_F(MainWindowTest, SaveAsOs2TypeSwitchesTheExtensionAndWritesAnOs2Bitmap) {
   ASSERT_TRUE(OpenFileByName(WritePicture("cat.bmp", 30, 20)));
   typed = Path("copy.jpg");
   chooseType = 3;  // "OS/2 (*.bmp,*.dib)"
-  Command(154);
+  Command(cmd::kSaveAs);
   EXPECT_EQ(lastRequest.title, "Save Image as");
   EXPECT_EQ(shownName, Path("copy.bmp"));
   ASSERT_TRUE(std::filesystem::exists(Path("copy.bmp")));
@@ -77,7 +78,7 @@ TEST_F(MainWindowTest, SaveAsWindowsTypeWritesAWindowsBitmap) {
   ASSERT_TRUE(OpenFileByName(WritePicture("cat.bmp", 30, 20)));
   typed = Path("copy.bmp");
   chooseType = 2;
-  Command(154);
+  Command(cmd::kSaveAs);
   EXPECT_EQ(BmpHeaderSize(Path("copy.bmp")), 40u);
 }
 
@@ -92,7 +93,7 @@ TEST_F(MainWindowTest, SaveAsTypedExtensionWinsOverTheChosenType) {
     return result;
   };
   InstallFileChooser(scripted);
-  Command(154);
+  Command(cmd::kSaveAs);
   EXPECT_EQ(FileStart(Path("copy.gif"), 4), "GIF8");
   EXPECT_EQ(TheFileState().saveFilterIndex, 4);
 }
@@ -101,7 +102,7 @@ TEST_F(MainWindowTest, SaveOfAnUntitledPictureRunsSaveAs) {
   ASSERT_TRUE(OpenFileByName(WritePicture("cat.bmp", 30, 20)));
   SetCurrentFileName("UNTITLED");
   typed.clear();
-  Command(153);
+  Command(cmd::kSave);
   EXPECT_EQ(chooserRuns, 1);
 }
 
@@ -111,7 +112,7 @@ TEST_F(MainWindowTest, SaveWithWarnAllSavesNamesTheFileAndTheFormat) {
   TheSettings().warnAllSaves = 1;
   std::filesystem::remove(path);
   platform.WhenDialogOpens(61).Press(kYes);
-  Command(153);
+  Command(cmd::kSave);
   EXPECT_EQ(BoxText(0), "Save this image to file:\n\n" + path + "\n\nin TGA format?");
   EXPECT_EQ(chooserRuns, 0);
   EXPECT_TRUE(std::filesystem::exists(path)) << "written to the same name in its own format";
@@ -123,7 +124,7 @@ TEST_F(MainWindowTest, SaveAnsweredNoWritesNothing) {
   TheSettings().warnAllSaves = 1;
   std::filesystem::remove(path);
   platform.WhenDialogOpens(61).Press(kNo);
-  Command(153);
+  Command(cmd::kSave);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, DeleteAsksAndRemovesTheFileKeepingThePicture) {
   std::string path = WritePicture("cat.bmp", 30, 20);
   ASSERT_TRUE(OpenFileByName(path));
   platform.WhenDialogOpens(61).Press(kYes);
-  Command(155);
+  Command(cmd::kDeleteFile);
   EXPECT_EQ(BoxText(0), "DELETE FILE:\n\n" + path);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(MainPicture().HasPicture());
@@ -143,7 +144,7 @@ TEST_F(MainWindowTest, DeleteOfAFileAlreadyGoneSaysSo) {
   std::filesystem::remove(path);
   platform.WhenDialogOpens(61).Press(kYes);
   platform.WhenDialogOpens(62).Press(kOk);
-  Command(155);
+  Command(cmd::kDeleteFile);
   EXPECT_EQ(BoxText(1), "Path or file name not found");
 }
 
@@ -155,7 +156,7 @@ TEST_F(MainWindowTest, DeleteInAProtectedFolderIsPermissionDenied) {
   ::chmod((folder / "locked").c_str(), 0555);
   platform.WhenDialogOpens(61).Press(kYes);
   platform.WhenDialogOpens(62).Press(kOk);
-  Command(155);
+  Command(cmd::kDeleteFile);
   ::chmod((folder / "locked").c_str(), 0755);
   EXPECT_EQ(BoxText(1), "Permission denied");
 }

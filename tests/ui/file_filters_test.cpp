@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "batch/ui/file_dialog.h"
 #include "batch/file_filters.h"
+#include "batch/ui/file_dialog.h"
 #include "support/scratch_files.h"
 
 namespace {

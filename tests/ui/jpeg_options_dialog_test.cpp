@@ -3,11 +3,11 @@
 // the remembered large-dialog place.
 #include <functional>
 
-#include "formats/ui/jpeg_options_command.h"
 #include "formats/jpeg_params.h"
-#include "support/paths.h"
+#include "formats/ui/jpeg_options_command.h"
 #include "platform/dialog.h"
 #include "shell/shell_fixture.h"
+#include "support/paths.h"
 
 namespace {
 

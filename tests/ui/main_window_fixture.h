@@ -11,12 +11,14 @@
 
 #include "base/ui_host.h"
 #include "platform/file_chooser.h"
+#include "resources/commands.h"
 #include "shell/startup.h"
 #include "support/scratch_files.h"
 #include "viewer_fixture.h"
 
-// The buttons of the program's message boxes.
-constexpr int kOk = 1, kYes = 1, kNo = 2, kCancel = 998;
+// The buttons of the program's message boxes, first to third (the third is Cancel in a
+// Yes/No/Cancel box).
+constexpr int kOk = IDOK, kYes = IDOK, kNo = IDCANCEL, kCancel = cmd::kHelp;
 
 class MainWindowTest : public ViewerTest {
  public:

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "batch/ui/file_command.h"
 #include "batch/file_state.h"
+#include "batch/ui/file_command.h"
 #include "colour/colour_pictures.h"
 #include "colour/ui/colour_depth_dialog.h"
 #include "main_window_fixture.h"
+#include "resources/commands.h"
 #include "shell/fit_window.h"
 #include "shell/long_operations.h"
 #include "shell/main_commands.h"
@@ -32,7 +33,7 @@ TEST_F(MainWindowTest, OpenedFileNamesTheCaptionAndFitsTheWindow) {
 TEST_F(MainWindowTest, ColorDepthShowsTheNewColourCountInTheCaptionAtOnce) {
   ASSERT_TRUE(OpenFileByName(WritePicture("Cat.bmp", 64, 48)));
   platform.WhenDialogOpens(kColourDepthDialog).Press(kPaletteButton).Press(kBlackWhiteButton).Press(IDOK);
-  Command(141);
+  Command(cmd::kColorDepth);
   EXPECT_EQ(GetWindowText(main), "Cat.bmp (64x48x2) - Ombrix 1.6") << "before any paint";
 }
 
@@ -75,30 +76,32 @@ bool Unchanged(MainWindowTest& t) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandTableTest,
     ::testing::Values(
-        CommandCase{"CtrlXIsIgnored", 199, Unchanged},
+        CommandCase{"CtrlXIsIgnored", cmd::kCtrlX, Unchanged},
         CommandCase{"UnknownNumberIsIgnored", 4321, Unchanged},
-        CommandCase{"FlipWithoutGeometryIsIgnored", 170, Unchanged},
-        CommandCase{"PlacementTopLeft", 106,
+        CommandCase{"FlipWithoutGeometryIsIgnored", cmd::kFlipHorizontal, Unchanged},
+        CommandCase{"PlacementTopLeft", cmd::kPlaceTopLeft,
                     [](MainWindowTest& t) {
                       RECT r;
                       GetWindowRect(t.main, r);
-                      return TheSettings().posMode == 106 && r.left == -4 && r.top == -4;
+                      return TheSettings().posMode == cmd::kPlaceTopLeft && r.left == -4 && r.top == -4;
                     }},
-        CommandCase{"PlacementCentred", 110,
+        CommandCase{"PlacementCentred", cmd::kPlaceCentred,
                     [](MainWindowTest& t) {
                       RECT r;
                       GetWindowRect(t.main, r);
-                      return TheSettings().posMode == 110 && r.left == (1024 - (r.right - r.left)) / 2;
+                      return TheSettings().posMode == cmd::kPlaceCentred &&
+                             r.left == (1024 - (r.right - r.left)) / 2;
                     }},
-        CommandCase{"HelpContents", 127, [](MainWindowTest&) { return TheShellState().helpUsed == 1; }},
-        CommandCase{"F1Help", 998, [](MainWindowTest&) { return TheShellState().helpUsed == 1; }},
-        CommandCase{"About", 128,
+        CommandCase{"HelpContents", cmd::kHelpContents,
+                    [](MainWindowTest&) { return TheShellState().helpUsed == 1; }},
+        CommandCase{"F1Help", cmd::kHelp, [](MainWindowTest&) { return TheShellState().helpUsed == 1; }},
+        CommandCase{"About", cmd::kAbout,
                     [](MainWindowTest& t) {
-                      return t.platform.openedDialogs.size() == 1 && t.platform.openedDialogs[0].templateId == 30;
+                      return t.platform.openedDialogs.size() == 1 && t.platform.openedDialogs[0].templateId == dlg::kAbout;
                     }},
-        CommandCase{"ReopenLoadsTheFileAgain", 195,
+        CommandCase{"ReopenLoadsTheFileAgain", cmd::kReopen,
                     [](MainWindowTest& t) { return GetWindowText(t.main).rfind("p.bmp (50x40", 0) == 0; }},
-        CommandCase{"CancelAsksFirst", 600,
+        CommandCase{"CancelAsksFirst", cmd::kCancelOperation,
                     [](MainWindowTest& t) {
                       return t.BoxText(0) == "Are you sure you want to Cancel the operation?" &&
                              TheShellState().cancelRequested == 1;
@@ -123,10 +126,10 @@ TEST_F(MainWindowTest, DefaultResetsTheSettingsWithoutSavingThem) {
 }
 
 TEST_F(MainWindowTest, PictureSizeQueryAnswersWidthAndHeight) {
-  EXPECT_EQ(SendMessage(main, WM_USER, 800), 0) << "no picture";
+  EXPECT_EQ(SendMessage(main, WM_USER, cmd::kPictureSize), 0) << "no picture";
   WritePicture("p.bmp", 50, 40);
   ASSERT_TRUE(OpenFileByName(Path("p.bmp")));
-  EXPECT_EQ(SendMessage(main, WM_USER, 800), LRESULT(MAKELONG(50, 40)));
+  EXPECT_EQ(SendMessage(main, WM_USER, cmd::kPictureSize), LRESULT(MAKELONG(50, 40)));
 }
 
 struct MenuCase {
@@ -152,8 +155,13 @@ TEST_P(MenuRefreshTest, MainLoopRefreshGraysTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, MenuRefreshTest,
-    ::testing::Values(MenuCase{"Empty", false, {{153, false}, {154, false}, {155, false}, {195, false}, {159, false}, {152, true}, {158, true}}},
-                      MenuCase{"Picture", true, {{153, true}, {154, true}, {155, true}, {195, true}, {185, false}, {159, false}, {166, false}}}),
+    ::testing::Values(MenuCase{"Empty", false,
+                               {{cmd::kSave, false}, {cmd::kSaveAs, false}, {cmd::kDeleteFile, false},
+                                {cmd::kReopen, false}, {cmd::kUndo, false}, {cmd::kOpen, true}, {cmd::kExit, true}}},
+                      MenuCase{"Picture", true,
+                               {{cmd::kSave, true}, {cmd::kSaveAs, true}, {cmd::kDeleteFile, true},
+                                {cmd::kReopen, true}, {cmd::kPaletteEntry, false}, {cmd::kUndo, false},
+                                {cmd::kCrop, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, LargePictureGetsBothBarsAndPagesByAQuarter) {
@@ -165,12 +173,12 @@ TEST_F(MainWindowTest, LargePictureGetsBothBarsAndPagesByAQuarter) {
   EXPECT_TRUE(HasVerticalRange());
   RECT client;
   GetClientRect(main, client);
-  Command(132);  // PageDown
+  Command(cmd::kScrollPageDown);  // PageDown
   int x = -1, y = -1;
   GetScrollPosition(x, y);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, client.bottom / 4);
-  Command(138);  // Right
+  Command(cmd::kScrollLineRight);  // Right
   GetScrollPosition(x, y);
   EXPECT_EQ(x, 1);
 }
@@ -183,7 +191,7 @@ TEST_F(MainWindowTest, HiddenBarsStillScrollByKeys) {
   RECT client;
   GetClientRect(main, client);
   EXPECT_EQ(client.right, 1024) << "no bar takes room";
-  Command(134);  // End: a page to the right
+  Command(cmd::kScrollPageRight);  // End: a page to the right
   int x = -1, y = -1;
   GetScrollPosition(x, y);
   EXPECT_EQ(x, 1024 / 4);
@@ -193,7 +201,7 @@ TEST_F(MainWindowTest, ScrollingPaintsOnlyTheUncoveredStrip) {
   WritePicture("big.bmp", 3000, 2000);
   ASSERT_TRUE(OpenFileByName(Path("big.bmp")));
   UpdateWindow(main);
-  Command(136);  // Down by one row
+  Command(cmd::kScrollLineDown);  // Down by one row
   RECT client;
   GetClientRect(main, client);
   // Every row shows the picture scrolled by one: the moved pixels and the fresh bottom strip.
@@ -208,7 +216,7 @@ TEST_F(MainWindowTest, UndoOfAnotherSizeRefitsAndOfTheSameSizeOnlyRepaints) {
   ASSERT_TRUE(MainPicture().Resize(100, 50));
   FitWindowToPicture();
   EXPECT_EQ(WindowSize().cx, 108);
-  Command(159);
+  Command(cmd::kUndo);
   EXPECT_EQ(MainPicture().Width(), 200);
   EXPECT_EQ(WindowSize().cx, 208) << "the window follows the restored size";
 }
@@ -216,12 +224,12 @@ TEST_F(MainWindowTest, UndoOfAnotherSizeRefitsAndOfTheSameSizeOnlyRepaints) {
 TEST_F(MainWindowTest, SecondCommandLineRequestDoesNothing) {
   std::string path = WritePicture("p q.bmp", 20, 10);
   TheShellState().commandLineFiles = {path};
-  SendMessage(main, WM_USER, 143);
+  SendMessage(main, WM_USER, cmd::kOpenCommandLine);
   EXPECT_TRUE(MainPicture().HasPicture());
   EXPECT_TRUE(TheShellState().commandLineFiles.empty());
   MainPicture().Clear();
   TheFileState().reopenName.clear();
-  SendMessage(main, WM_USER, 143);
+  SendMessage(main, WM_USER, cmd::kOpenCommandLine);
   EXPECT_FALSE(MainPicture().HasPicture());
   EXPECT_TRUE(TheFileState().reopenName.empty());
 }
@@ -242,7 +250,7 @@ TEST_P(CommandLineTest, OpensTheFirstNameWhole) {
     paths.push_back(WritePicture(name, 20, 10));
   }
   TheShellState().commandLineFiles = paths;
-  SendMessage(main, WM_USER, 143);
+  SendMessage(main, WM_USER, cmd::kOpenCommandLine);
   ASSERT_TRUE(MainPicture().HasPicture());
   EXPECT_EQ(TheViewerState().currentPath, Path(GetParam().opened));
 }
@@ -332,14 +340,14 @@ TEST_F(MainWindowTest, LoadShowsTheLoadingMenuAndTheProgressCaption) {
 TEST_F(MainWindowTest, ChangedPictureAsksBeforeExitAndCancelKeepsTheProgram) {
   TheShellState().imageChanged = 1;
   platform.WhenDialogOpens(61).Press(kCancel);
-  Command(158);
+  Command(cmd::kExit);
   EXPECT_EQ(BoxText(0), "Image was changed, do you wish to save it?");
   EXPECT_TRUE(IsWindow(main));
   EXPECT_EQ(TheShellState().quitPending, 0);
 }
 
 TEST_F(MainWindowTest, ExitWithoutChangesShutsDown) {
-  Command(158);
+  Command(cmd::kExit);
   EXPECT_FALSE(IsWindow(main));
   EXPECT_TRUE(platform.openedDialogs.empty());
 }
@@ -348,7 +356,7 @@ TEST_F(MainWindowTest, ExitDuringAJobAsksAndPostsExitForAfterTheJob) {
   Drain();
   BeginJob();
   platform.WhenDialogOpens(61).Press(kYes);
-  Command(158);
+  Command(cmd::kExit);
   EXPECT_EQ(BoxText(0), "Cancel current operation and exit?");
   ShellState& s = TheShellState();
   EXPECT_EQ(s.quitPending, 1);
@@ -356,7 +364,7 @@ TEST_F(MainWindowTest, ExitDuringAJobAsksAndPostsExitForAfterTheJob) {
   EXPECT_TRUE(IsWindow(main)) << "the job unwinds first";
   MSG msg;
   bool exitPosted = false;
-  while (!exitPosted && PeekMessage(msg, PM_REMOVE)) exitPosted = msg.message == WM_USER && msg.wParam == 158;
+  while (!exitPosted && PeekMessage(msg, PM_REMOVE)) exitPosted = msg.message == WM_USER && msg.wParam == cmd::kExit;
   ASSERT_TRUE(exitPosted);
   EndJob();  // does nothing while stopping
   EXPECT_EQ(s.longOpActive, 1);
@@ -369,11 +377,11 @@ TEST_F(MainWindowTest, ExitDuringAJobAnsweredNoGoesOn) {
   Drain();
   BeginJob();
   platform.WhenDialogOpens(61).Press(kNo);
-  Command(158);
+  Command(cmd::kExit);
   EXPECT_EQ(TheShellState().quitPending, 0);
   EXPECT_EQ(TheShellState().cancelRequested, 0);
   MSG msg;
-  while (PeekMessage(msg, PM_REMOVE)) EXPECT_FALSE(msg.message == WM_USER && msg.wParam == 158);
+  while (PeekMessage(msg, PM_REMOVE)) EXPECT_FALSE(msg.message == WM_USER && msg.wParam == cmd::kExit);
   EndJob();
 }
 
@@ -384,7 +392,7 @@ TEST_F(MainWindowTest, SplitRepaintPaintsTheRectangleInQuarters) {
   HDC dc = GetDC(main);
   dc->FillRect({0, 0, 40, 40}, RGB(1, 2, 3));
   ReleaseDC(main, dc);
-  SendMessage(main, WM_USER, 197, LPARAM(new RECT{0, 0, 39, 39}));
+  SendMessage(main, WM_USER, cmd::kSplitRepaint, LPARAM(new RECT{0, 0, 39, 39}));
   EXPECT_EQ(platform.PixelAt(main, 0, 0), PatternAt(0, 0));
   EXPECT_EQ(platform.PixelAt(main, 38, 38), PatternAt(38, 38));
   EXPECT_EQ(TheViewerState().splitRepaintDepth, 0);
@@ -411,8 +419,8 @@ TEST_F(MainWindowTest, UndoOfTheSameSizeKeepsTheWindow) {
   ASSERT_TRUE(MainPicture().Resize(200, 100));  // a new block of the same size, the old one kept
   SIZE before = WindowSize();
   SetWindowPos(main, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  TheSettings().posMode = 106;  // a refit would move the window to the corner
-  Command(159);
+  TheSettings().posMode = cmd::kPlaceTopLeft;  // a refit would move the window to the corner
+  Command(cmd::kUndo);
   RECT r;
   GetWindowRect(main, r);
   EXPECT_EQ(r.left, 30) << "only repainted, not refitted";

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "resources/commands.h"
 #include "shell/menu_states.h"
 
 namespace {
@@ -42,38 +43,39 @@ MenuConditions With(MenuConditions c, bool MenuConditions::*flag) {
 }
 
 const std::map<int, bool> kNothing = {
-    {162, false}, {155, false}, {195, false}, {185, false}, {159, false}, {168, false}, {166, false},
-    {167, false}, {115, false}, {141, false}, {144, false}, {153, false}, {154, false}, {156, false},
-    {160, false}, {161, false}, {163, false}, {164, false}, {165, false}, {169, false}, {173, false},
-    {174, false}, {184, false}, {186, false}};
+    {cmd::kPaste, false}, {cmd::kDeleteFile, false}, {cmd::kReopen, false}, {cmd::kPaletteEntry, false}, {cmd::kUndo, false}, {cmd::kApplyArea, false}, {cmd::kCrop, false},
+    {cmd::kUndefineArea, false}, {cmd::kBackgroundColour, false}, {cmd::kColorDepth, false}, {cmd::kFullScreen, false}, {cmd::kSave, false}, {cmd::kSaveAs, false}, {cmd::kPrint, false},
+    {cmd::kCut, false}, {cmd::kCopy, false}, {cmd::kDeleteArea, false}, {cmd::kResize, false}, {cmd::kRedimension, false}, {cmd::kAddText, false}, {cmd::kRotateRight, false},
+    {cmd::kGammaCorrection, false}, {cmd::kNegative, false}, {cmd::kImageFilters, false}};
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, MenuStatesTest,
     ::testing::Values(
         StateCase{"NoPictureGraysPictureCommands", MenuConditions{}, kNothing},
         StateCase{"PalettePicture", PalettePicture(),
-                  {{185, true}, {153, true}, {154, true}, {141, true}, {164, true}, {186, true},
-                   {159, false}, {166, false}, {168, false}}},
+                  {{cmd::kPaletteEntry, true}, {cmd::kSave, true}, {cmd::kSaveAs, true}, {cmd::kColorDepth, true}, {cmd::kResize, true}, {cmd::kImageFilters, true},
+                   {cmd::kUndo, false}, {cmd::kCrop, false}, {cmd::kApplyArea, false}}},
         StateCase{"TrueColourPictureHasNoPaletteEntry", With(PalettePicture(), &MenuConditions::trueColor),
-                  {{185, false}, {153, true}}},
-        StateCase{"UndoNeedsAPicture", With(MenuConditions{}, &MenuConditions::canUndo), {{159, false}}},
-        StateCase{"UndoWithPicture", With(PalettePicture(), &MenuConditions::canUndo), {{159, true}}},
+                  {{cmd::kPaletteEntry, false}, {cmd::kSave, true}}},
+        StateCase{"UndoNeedsAPicture", With(MenuConditions{}, &MenuConditions::canUndo), {{cmd::kUndo, false}}},
+        StateCase{"UndoWithPicture", With(PalettePicture(), &MenuConditions::canUndo), {{cmd::kUndo, true}}},
         StateCase{"AreaEnablesCropAndUndefine", With(MenuConditions{}, &MenuConditions::areaDefined),
-                  {{166, true}, {167, true}, {168, false}}},
+                  {{cmd::kCrop, true}, {cmd::kUndefineArea, true}, {cmd::kApplyArea, false}}},
         StateCase{"DetachedAreaEnablesApply",
                   With(With(MenuConditions{}, &MenuConditions::areaDefined), &MenuConditions::areaDetached),
-                  {{168, true}}},
+                  {{cmd::kApplyArea, true}}},
         StateCase{"ClipboardEnablesPaste", With(MenuConditions{}, &MenuConditions::clipboardHasPicture),
-                  {{162, true}, {153, false}}},
+                  {{cmd::kPaste, true}, {cmd::kSave, false}}},
         StateCase{"FileNameEnablesDelete", With(MenuConditions{}, &MenuConditions::hasFileName),
-                  {{155, true}, {195, false}}},
+                  {{cmd::kDeleteFile, true}, {cmd::kReopen, false}}},
         StateCase{"RememberedFileEnablesReopen", With(MenuConditions{}, &MenuConditions::canReopen),
-                  {{195, true}, {155, false}}}),
+                  {{cmd::kReopen, true}, {cmd::kDeleteFile, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuStates, CommandsOutsideTheTableAreNotGoverned) {
   std::map<int, bool> states = StatesFor(MenuConditions{});
-  for (int command : {151, 152, 158, 190, 124, 127, 128, 200}) EXPECT_FALSE(states.count(command)) << command;
+  for (int command : {cmd::kNew, cmd::kOpen, cmd::kExit, cmd::kMultipleOpen, cmd::kLoadAll,
+                      cmd::kHelpContents, cmd::kAbout, cmd::kMacroRetouch}) EXPECT_FALSE(states.count(command)) << command;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
+#include "resources/commands.h"
 #include "shell/window_fit.h"
 
 namespace {
@@ -81,13 +82,13 @@ TEST_P(PlacementTest, PutsTheWindowWhereTheModeSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PlacementTest,
-    ::testing::Values(PlaceCase{"SamePosition", 105, 308, 248, {50, 60}},
-                      PlaceCase{"TopLeft", 106, 308, 248, {-4, -4}},
-                      PlaceCase{"BottomLeft", 107, 308, 248, {-4, 524}},
-                      PlaceCase{"TopRight", 108, 308, 248, {720, -4}},
-                      PlaceCase{"BottomRight", 109, 308, 248, {720, 524}},
-                      PlaceCase{"Centred", 110, 308, 248, {358, 260}},
-                      PlaceCase{"CentredLargerThanTheScreenIsClamped", 110, 2000, 1000, {-4, -4}}),
+    ::testing::Values(PlaceCase{"SamePosition", cmd::kPlaceSame, 308, 248, {50, 60}},
+                      PlaceCase{"TopLeft", cmd::kPlaceTopLeft, 308, 248, {-4, -4}},
+                      PlaceCase{"BottomLeft", cmd::kPlaceBottomLeft, 308, 248, {-4, 524}},
+                      PlaceCase{"TopRight", cmd::kPlaceTopRight, 308, 248, {720, -4}},
+                      PlaceCase{"BottomRight", cmd::kPlaceBottomRight, 308, 248, {720, 524}},
+                      PlaceCase{"Centred", cmd::kPlaceCentred, 308, 248, {358, 260}},
+                      PlaceCase{"CentredLargerThanTheScreenIsClamped", cmd::kPlaceCentred, 2000, 1000, {-4, -4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StepCase {
