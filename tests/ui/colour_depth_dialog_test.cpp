@@ -1,4 +1,4 @@
-// The Color Depth command driven through dialog 38: what each choice does to 256-colour,
+// The Color Depth command driven through its dialog: what each choice does to 256-colour,
 // 100-colour and true-colour pictures, the refused custom counts, undo, and the dialog's
 // presets and enabling.
 #include <set>
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kWarningBox = 62;
 
 // 256 distinct colours, index i at pixel (i % 16, i / 16).
 std::vector<Colour> DistinctColours(int count) {
@@ -57,7 +56,7 @@ class ColourDepthTest : public ShellTest {
   const OpenedDialog& Dialog38() const {
     for (const OpenedDialog& d : platform.openedDialogs)
       if (d.templateId == kColourDepthDialog) return d;
-    ADD_FAILURE() << "dialog 38 never opened";
+    ADD_FAILURE() << "the Color Depth dialog never opened";
     return platform.openedDialogs.at(0);
   }
 
@@ -68,7 +67,7 @@ class ColourDepthTest : public ShellTest {
 TEST_F(ColourDepthTest, PalettePictureWith256ColoursStaysAsItIs) {
   MakePalettePicture(picture, 256);
   std::vector<uint8_t> before = BlockBytes(picture);
-  platform.WhenDialogOpens(38).Press(kPaletteButton).Press(IDOK);
+  platform.WhenDialogOpens(kColourDepthDialog).Press(kPaletteButton).Press(IDOK);
   ColorDepthCommand();
   EXPECT_EQ(BlockBytes(picture), before);
   EXPECT_EQ(TheShellState().imageChanged, 1);
@@ -77,7 +76,7 @@ TEST_F(ColourDepthTest, PalettePictureWith256ColoursStaysAsItIs) {
 TEST_F(ColourDepthTest, CustomCountReducesAPalettePictureAndUndoBringsItBack) {
   MakePalettePicture(picture, 256);
   std::vector<uint8_t> before = BlockBytes(picture);
-  platform.WhenDialogOpens(38).Press(kPaletteButton).Press(kCustomButton).Type(kCustomCountEdit, "100").Press(IDOK);
+  platform.WhenDialogOpens(kColourDepthDialog).Press(kPaletteButton).Press(kCustomButton).Type(kCustomCountEdit, "100").Press(IDOK);
   ColorDepthCommand();
   EXPECT_EQ(picture.GetColorCount(), 100);
   EXPECT_FALSE(picture.IsTrueColor());
@@ -93,7 +92,7 @@ TEST_F(ColourDepthTest, CustomCountReducesAPalettePictureAndUndoBringsItBack) {
 TEST_F(ColourDepthTest, TrueColourChoiceWidensAPalettePictureKeepingItsColours) {
   MakePalettePicture(picture, 256);
   std::set<Colour> before = ColoursShown(picture);
-  platform.WhenDialogOpens(38).Press(IDOK);  // "True color image" is preselected
+  platform.WhenDialogOpens(kColourDepthDialog).Press(IDOK);  // "True color image" is preselected
   ColorDepthCommand();
   EXPECT_TRUE(picture.IsTrueColor());
   EXPECT_EQ(ColoursShown(picture), before);
@@ -105,7 +104,7 @@ class WindowsColoursTest : public ColourDepthTest,
 
 TEST_P(WindowsColoursTest, MapsToTheWindowsTable) {
   MakePalettePicture(picture, 256);
-  DialogScript& script = platform.WhenDialogOpens(38).Press(kPaletteButton);
+  DialogScript& script = platform.WhenDialogOpens(kColourDepthDialog).Press(kPaletteButton);
   if (GetParam().second) {
     script.Press(kCustomButton).Type(kCustomCountEdit, "16");
   } else {
@@ -129,7 +128,7 @@ TEST_F(ColourDepthTest, LargerCustomCountOnlyChangesTheCount) {
   std::vector<Colour> table;
   for (int i = 0; i < 100; ++i) table.push_back(TableColour(picture, i));
 
-  platform.WhenDialogOpens(38).Press(kPaletteButton).Press(kCustomButton).Type(kCustomCountEdit, "200").Press(IDOK);
+  platform.WhenDialogOpens(kColourDepthDialog).Press(kPaletteButton).Press(kCustomButton).Type(kCustomCountEdit, "200").Press(IDOK);
   ColorDepthCommand();
   EXPECT_EQ(picture.GetColorCount(), 200);
   std::vector<int> after;
@@ -143,7 +142,7 @@ TEST_F(ColourDepthTest, TrueColourPictureOffersOnlyPaletteImages) {
   MakePhoto(picture);
   TheSettings().nColorsCreatePal = 256;
   SetWindowText(MainWindow(), "before");
-  platform.WhenDialogOpens(38).Press(IDCANCEL);
+  platform.WhenDialogOpens(kColourDepthDialog).Press(IDCANCEL);
   ColorDepthCommand();
   const OpenedDialog& d = Dialog38();
   EXPECT_EQ(d.caption, "Color Depth");
@@ -165,7 +164,7 @@ TEST_P(BlackAndWhiteTest, GivesABlackAndWhitePicture) {
   bool dither = GetParam();
   MakeFlatGrey(picture);
   TheSettings().useDithering = 1;
-  DialogScript& script = platform.WhenDialogOpens(38).Press(kBlackWhiteButton);
+  DialogScript& script = platform.WhenDialogOpens(kColourDepthDialog).Press(kBlackWhiteButton);
   if (!dither) script.Press(kDitherCheck);
   script.Press(IDOK);
   ColorDepthCommand();
@@ -186,8 +185,8 @@ TEST_P(RefusedCountTest, WarnsAndKeepsTheDialogOpen) {
   MakePhoto(picture);
   std::vector<uint8_t> before = BlockBytes(picture);
   bool focusInField = false;
-  platform.WhenDialogOpens(kWarningBox).Press(IDOK);
-  platform.WhenDialogOpens(38)
+  platform.WhenDialogOpens(dlg::kWarningBox).Press(IDOK);
+  platform.WhenDialogOpens(kColourDepthDialog)
       .Press(kCustomButton)
       .Type(kCustomCountEdit, GetParam())
       .Press(IDOK)
@@ -195,7 +194,7 @@ TEST_P(RefusedCountTest, WarnsAndKeepsTheDialogOpen) {
       .Press(IDCANCEL);
   ColorDepthCommand();
   ASSERT_EQ(platform.openedDialogs.size(), 2u);
-  EXPECT_EQ(platform.openedDialogs[1].templateId, kWarningBox);
+  EXPECT_EQ(platform.openedDialogs[1].templateId, dlg::kWarningBox);
   EXPECT_EQ(ShownText(platform.openedDialogs[1]), Squeezed(kCustomCountRefused));
   EXPECT_TRUE(focusInField);
   EXPECT_EQ(BlockBytes(picture), before);
@@ -209,7 +208,7 @@ class AcceptedCountTest : public ColourDepthTest, public ::testing::WithParamInt
 
 TEST_P(AcceptedCountTest, LimitsAreAccepted) {
   MakePhoto(picture);
-  platform.WhenDialogOpens(38)
+  platform.WhenDialogOpens(kColourDepthDialog)
       .Press(kCustomButton)
       .Type(kCustomCountEdit, std::to_string(GetParam()))
       .Press(IDOK);
@@ -225,7 +224,7 @@ TEST_F(ColourDepthTest, CustomCountFromTheOptionsHasTheFocusAndTheField) {
   TheSettings().nColorsCreatePal = 100;
   TheSettings().useSysPalette = 0;
   bool focusInField = false;
-  platform.WhenDialogOpens(38)
+  platform.WhenDialogOpens(kColourDepthDialog)
       .Do([&](HWND d) { focusInField = GetFocus() == GetDlgItem(d, kCustomCountEdit); })
       .Press(IDCANCEL);
   ColorDepthCommand();
@@ -244,14 +243,14 @@ TEST_F(ColourDepthTest, TrueColourButtonDisablesThePaletteChoices) {
       for (int id = kCustomButton; id <= kBlackWhiteButton; ++id) out.push_back(IsWindowEnabled(GetDlgItem(d, id)));
     };
   };
-  platform.WhenDialogOpens(38)
+  platform.WhenDialogOpens(kColourDepthDialog)
       .Press(kPaletteButton)
       .Do(record(enabledAfterPalette))
       .Press(kTrueColorButton)
       .Do(record(enabledAfterTrueColour))
       .Press(IDCANCEL);
   ColorDepthCommand();
-  // 103, 104 (custom count only), 105, 106, 107.
+  // The palette choices, the count field only with a custom count.
   EXPECT_EQ(enabledAfterPalette, (std::vector<bool>{true, false, true, true, true}));
   EXPECT_EQ(enabledAfterTrueColour, (std::vector<bool>(5, false)));
   const OpenedDialog& d = Dialog38();
@@ -263,9 +262,9 @@ TEST_F(ColourDepthTest, TrueColourButtonDisablesThePaletteChoices) {
 TEST_F(ColourDepthTest, FailedConversionReportsNoMemoryAndKeepsThePicture) {
   MakePhoto(picture);
   std::vector<uint8_t> before = BlockBytes(picture);
-  platform.WhenDialogOpens(kWarningBox).Press(IDOK);
+  platform.WhenDialogOpens(dlg::kWarningBox).Press(IDOK);
   // True colour is no conversion of a true-colour picture; forced past the disabled button.
-  platform.WhenDialogOpens(38)
+  platform.WhenDialogOpens(kColourDepthDialog)
       .Do([](HWND d) { EnableDlgItem(d, kTrueColorButton, true); })
       .Press(kTrueColorButton)
       .Press(IDOK);
@@ -283,7 +282,7 @@ TEST_F(ColourDepthTest, OpensAtTheLargeDialogPlaceAndHelpShowsItsPage) {
   TheShellState().helpFilePath = FixturePath("../../resources/help");
   RECT opened{}, mainRect{};
   GetWindowRect(TheShellState().mainWindow, mainRect);
-  platform.WhenDialogOpens(38).Do([&](HWND d) { GetWindowRect(d, opened); }).Press(998).Press(IDCANCEL);
+  platform.WhenDialogOpens(kColourDepthDialog).Do([&](HWND d) { GetWindowRect(d, opened); }).Press(kHelpButton).Press(IDCANCEL);
   ColorDepthCommand();
   EXPECT_EQ(opened.left - mainRect.left, 25);
   EXPECT_EQ(opened.top - mainRect.top, 15);

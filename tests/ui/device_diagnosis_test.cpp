@@ -4,11 +4,11 @@
 
 #include "colour/ui/colour_depth_command.h"
 #include "message_text.h"
+#include "resources/dialog_ids.h"
 #include "shell/shell_fixture.h"
 
 namespace {
 
-constexpr int kInformationBox = 63;
 
 struct DiagnosisCase {
   const char* name;
@@ -28,7 +28,7 @@ TEST_P(DiagnosisTest, TellsWhatSuitsTheScreen) {
   SetScreenColorDepth(c.bitsPerPixel, c.paletteDevice);
   TheSettings().needQuantizeRead = c.needQuantizeRead;
   TheSettings().useSysPalette = c.useSysPalette;
-  platform.WhenDialogOpens(kInformationBox).Press(IDOK);
+  platform.WhenDialogOpens(dlg::kInfoBox).Press(IDOK);
   ShowDeviceDiagnosis();
   ASSERT_EQ(platform.openedDialogs.size(), 1u);
   EXPECT_EQ(platform.openedDialogs[0].caption, "Ombrix 1.6");

@@ -9,6 +9,7 @@
 #include "batch/ui/file_command.h"
 #include "main_window_fixture.h"
 #include "resources/commands.h"
+#include "resources/dialog_ids.h"
 #include "shell/app.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothingNotEvenTheChangedFlag) {
   WritePicture("cat.bmp", 30, 20);
   ASSERT_TRUE(OpenFileByName(Path("cat.bmp")));
   TheShellState().imageChanged = 1;
-  platform.WhenDialogOpens(61).Press(kNo);  // do not save
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kNo);  // do not save
   typed.clear();                           // the chooser is cancelled
   Command(cmd::kOpen);
   EXPECT_EQ(chooserRuns, 1);
@@ -54,7 +55,7 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothingNotEvenTheChangedFlag) {
 
 TEST_F(MainWindowTest, OpenOfAMissingNameKeepsTheChooserWithItsMessage) {
   typed = Path("nothing.bmp");
-  platform.WhenDialogOpens(62).Press(kOk);
+  platform.WhenDialogOpens(dlg::kWarningBox).Press(kOk);
   Command(cmd::kOpen);
   EXPECT_EQ(BoxText(0), "Pathname:\n\n" + typed + "\n\nis not valid");
   EXPECT_FALSE(MainPicture().HasPicture());
@@ -111,7 +112,7 @@ TEST_F(MainWindowTest, SaveWithWarnAllSavesNamesTheFileAndTheFormat) {
   ASSERT_TRUE(OpenFileByName(path));
   TheSettings().warnAllSaves = 1;
   std::filesystem::remove(path);
-  platform.WhenDialogOpens(61).Press(kYes);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
   Command(cmd::kSave);
   EXPECT_EQ(BoxText(0), "Save this image to file:\n\n" + path + "\n\nin TGA format?");
   EXPECT_EQ(chooserRuns, 0);
@@ -123,7 +124,7 @@ TEST_F(MainWindowTest, SaveAnsweredNoWritesNothing) {
   ASSERT_TRUE(OpenFileByName(path));
   TheSettings().warnAllSaves = 1;
   std::filesystem::remove(path);
-  platform.WhenDialogOpens(61).Press(kNo);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kNo);
   Command(cmd::kSave);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, SaveAnsweredNoWritesNothing) {
 TEST_F(MainWindowTest, DeleteAsksAndRemovesTheFileKeepingThePicture) {
   std::string path = WritePicture("cat.bmp", 30, 20);
   ASSERT_TRUE(OpenFileByName(path));
-  platform.WhenDialogOpens(61).Press(kYes);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
   Command(cmd::kDeleteFile);
   EXPECT_EQ(BoxText(0), "DELETE FILE:\n\n" + path);
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -142,8 +143,8 @@ TEST_F(MainWindowTest, DeleteOfAFileAlreadyGoneSaysSo) {
   std::string path = WritePicture("cat.bmp", 30, 20);
   ASSERT_TRUE(OpenFileByName(path));
   std::filesystem::remove(path);
-  platform.WhenDialogOpens(61).Press(kYes);
-  platform.WhenDialogOpens(62).Press(kOk);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
+  platform.WhenDialogOpens(dlg::kWarningBox).Press(kOk);
   Command(cmd::kDeleteFile);
   EXPECT_EQ(BoxText(1), "Path or file name not found");
 }
@@ -154,8 +155,8 @@ TEST_F(MainWindowTest, DeleteInAProtectedFolderIsPermissionDenied) {
   std::string path = WritePicture("locked/cat.bmp", 30, 20);
   ASSERT_TRUE(OpenFileByName(path));
   ::chmod((folder / "locked").c_str(), 0555);
-  platform.WhenDialogOpens(61).Press(kYes);
-  platform.WhenDialogOpens(62).Press(kOk);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
+  platform.WhenDialogOpens(dlg::kWarningBox).Press(kOk);
   Command(cmd::kDeleteFile);
   ::chmod((folder / "locked").c_str(), 0755);
   EXPECT_EQ(BoxText(1), "Permission denied");

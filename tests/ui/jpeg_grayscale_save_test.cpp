@@ -4,11 +4,11 @@
 
 #include "formats/ui/jpeg_options_command.h"
 #include "message_text.h"
+#include "resources/dialog_ids.h"
 #include "shell/shell_fixture.h"
 
 namespace {
 
-constexpr int kQuestionBox = 61;
 constexpr const char kSaveAsText[] = "Are you sure you want to save in GRAYSCALE JPEG format ?";
 constexpr const char kSaveText[] = "Save this image to file:\n\n/pics/cat.jpg\n\nin GRAYSCALE JPEG format ?";
 
@@ -30,7 +30,7 @@ TEST_P(GrayscaleConfirmTest, AsksWhenBothOptionsAreOnAndReturnsTheAnswer) {
   s.saveJpegGS = c.saveJpegGS;
   s.warnJpegGsSave = c.warnJpegGsSave;
   s.warnAllSaves = c.warnAllSaves;
-  if (c.press) platform.WhenDialogOpens(kQuestionBox).Press(c.press);
+  if (c.press) platform.WhenDialogOpens(dlg::kQuestionBox).Press(c.press);
   int answer = c.save ? ConfirmGrayscaleJpegSave("/pics/cat.jpg") : ConfirmGrayscaleJpegSave();
   EXPECT_EQ(answer, c.answer);
   if (!c.press) {
@@ -39,7 +39,7 @@ TEST_P(GrayscaleConfirmTest, AsksWhenBothOptionsAreOnAndReturnsTheAnswer) {
   }
   ASSERT_EQ(platform.openedDialogs.size(), 1u);
   const OpenedDialog& box = platform.openedDialogs[0];
-  EXPECT_EQ(box.controls.at(998).text, "&Cancel") << "a Yes/No/Cancel box";
+  EXPECT_EQ(box.controls.at(cmd::kHelp).text, "&Cancel") << "a Yes/No/Cancel box";
   EXPECT_EQ(ShownText(box), Squeezed(c.question));
   EXPECT_EQ(s.saveJpegGS, 1) << "the caller turns grayscale off for a No";
 }
@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConfirmCase{"SaveAsYes", false, 1, 1, 1, 1, IDYES, kSaveAsText},
         ConfirmCase{"SaveAsNo", false, 1, 1, 1, 2, IDNO, kSaveAsText},
-        ConfirmCase{"SaveAsCancel", false, 1, 1, 1, 998, IDCANCEL, kSaveAsText},
+        ConfirmCase{"SaveAsCancel", false, 1, 1, 1, cmd::kHelp, IDCANCEL, kSaveAsText},
         ConfirmCase{"SaveYes", true, 1, 1, 0, 1, IDYES, kSaveText},
         ConfirmCase{"SaveNo", true, 1, 1, 0, 2, IDNO, kSaveText},
-        ConfirmCase{"SaveCancel", true, 1, 1, 0, 998, IDCANCEL, kSaveText},
+        ConfirmCase{"SaveCancel", true, 1, 1, 0, cmd::kHelp, IDCANCEL, kSaveText},
         ConfirmCase{"ColourSaveAsksNothing", false, 0, 1, 0, 0, IDYES, nullptr},
         ConfirmCase{"UnconfirmedGrayscaleAsksNothing", false, 1, 0, 0, 0, IDYES, nullptr},
         ConfirmCase{"SaveWithItsGeneralQuestionAsksNothing", true, 1, 1, 1, 0, IDYES, nullptr}),

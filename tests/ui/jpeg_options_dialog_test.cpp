@@ -1,4 +1,4 @@
-// The JPEG options dialog 40: each set shown with its title and switch text, the switch-then-OK
+// The JPEG options dialog: each set shown with its title and switch text, the switch-then-OK
 // rule for the active set, edits kept across switches, the quality scroll bar, Cancel, Help and
 // the remembered large-dialog place.
 #include <functional>
@@ -39,18 +39,18 @@ int CheckedOf(HWND d, std::initializer_list<int> ids) {
 
 Shown Read(HWND d) {
   return {GetWindowText(d),
-          GetDlgItemText(d, 106),
-          IsDlgButtonChecked(d, 101),
-          IsDlgButtonChecked(d, 107),
-          IsDlgButtonChecked(d, 112),
-          IsDlgButtonChecked(d, 111),
-          CheckedOf(d, {108, 109, 110}),
-          CheckedOf(d, {130, 131, 133, 137}),
-          GetDlgItemText(d, 103),
-          GetScrollPos(GetDlgItem(d, 104), SB_CTL),
-          IsDlgButtonChecked(d, 102),
-          IsDlgButtonChecked(d, 105),
-          IsDlgButtonChecked(d, 121)};
+          GetDlgItemText(d, kJpegSwitchButton),
+          IsDlgButtonChecked(d, kJpegLoadGrayscale),
+          IsDlgButtonChecked(d, kJpegFastUpsampling),
+          IsDlgButtonChecked(d, kJpegFastDithering),
+          IsDlgButtonChecked(d, kJpegOnePassQuantizing),
+          CheckedOf(d, {kJpegDctButtons + 0, kJpegDctButtons + 1, kJpegDctButtons + 2}),
+          CheckedOf(d, {kJpegScaleButtons + 1, kJpegScaleButtons + 2, kJpegScaleButtons + 4, kJpegScaleButtons + 8}),
+          GetDlgItemText(d, kJpegQualityLabel),
+          GetScrollPos(GetDlgItem(d, kJpegQualityBar), SB_CTL),
+          IsDlgButtonChecked(d, kJpegEntropyOptimization),
+          IsDlgButtonChecked(d, kJpegSaveGrayscale),
+          IsDlgButtonChecked(d, kJpegConfirmGrayscale)};
 }
 
 class JpegOptionsTest : public ShellTest {
@@ -70,7 +70,7 @@ TEST_F(JpegOptionsTest, EachSetIsShownWithItsTitleAndSwitchText) {
   Shown normal{}, preview{};
   platform.WhenDialogOpens(kJpegOptionsDialog)
       .Do([&](HWND d) { normal = Read(d); })
-      .Press(106)
+      .Press(kJpegSwitchButton)
       .Do([&](HWND d) { preview = Read(d); })
       .Press(IDCANCEL);
   JpegOptionsCommand();
@@ -81,8 +81,8 @@ TEST_F(JpegOptionsTest, EachSetIsShownWithItsTitleAndSwitchText) {
   EXPECT_EQ(normal.fastUpsampling, 0);
   EXPECT_EQ(normal.fastDithering, 1);
   EXPECT_EQ(normal.onePass, 0);
-  EXPECT_EQ(normal.dctButton, 110) << "floating point";
-  EXPECT_EQ(normal.denominatorButton, 131) << "1:2";
+  EXPECT_EQ(normal.dctButton, kJpegDctButtons + 2) << "floating point";
+  EXPECT_EQ(normal.denominatorButton, kJpegScaleButtons + 2) << "1:2";
 
   EXPECT_EQ(preview.title, "Jpeg I/O Options (Preview mode)");
   EXPECT_EQ(preview.switchText, "S&witch to Normal setup");
@@ -90,8 +90,8 @@ TEST_F(JpegOptionsTest, EachSetIsShownWithItsTitleAndSwitchText) {
   EXPECT_EQ(preview.fastUpsampling, 1);
   EXPECT_EQ(preview.fastDithering, 0);
   EXPECT_EQ(preview.onePass, 1);
-  EXPECT_EQ(preview.dctButton, 109) << "integer fast";
-  EXPECT_EQ(preview.denominatorButton, 137) << "1:8";
+  EXPECT_EQ(preview.dctButton, kJpegDctButtons + 1) << "integer fast";
+  EXPECT_EQ(preview.denominatorButton, kJpegScaleButtons + 8) << "1:8";
 
   for (const Shown* s : {&normal, &preview}) {
     EXPECT_EQ(s->qualityLabel, "60");
@@ -104,7 +104,7 @@ TEST_F(JpegOptionsTest, EachSetIsShownWithItsTitleAndSwitchText) {
 
 TEST_F(JpegOptionsTest, OkAfterTheSwitchMakesThePreviewSetActive) {
   Settings before = TheSettings();
-  platform.WhenDialogOpens(kJpegOptionsDialog).Press(106).Press(IDOK);
+  platform.WhenDialogOpens(kJpegOptionsDialog).Press(kJpegSwitchButton).Press(IDOK);
   JpegOptionsCommand();
   EXPECT_EQ(TheSettings().jpegDecompressionSetup, kJpegPreviewSet);
   EXPECT_EQ(buttonStates, (std::vector<int>{kJpegPreviewSet}));
@@ -115,7 +115,7 @@ TEST_F(JpegOptionsTest, OkAfterTheSwitchMakesThePreviewSetActive) {
 
 TEST_F(JpegOptionsTest, SwitchFromPreviewAndOkMakesTheNormalSetActive) {
   TheSettings().jpegDecompressionSetup = kJpegPreviewSet;
-  platform.WhenDialogOpens(kJpegOptionsDialog).Press(106).Press(IDOK);
+  platform.WhenDialogOpens(kJpegOptionsDialog).Press(kJpegSwitchButton).Press(IDOK);
   JpegOptionsCommand();
   EXPECT_EQ(TheSettings().jpegDecompressionSetup, kJpegNormalSet);
   EXPECT_EQ(buttonStates, (std::vector<int>{kJpegNormalSet}));
@@ -124,20 +124,20 @@ TEST_F(JpegOptionsTest, SwitchFromPreviewAndOkMakesTheNormalSetActive) {
 TEST_F(JpegOptionsTest, EditsOfBothSetsSurviveTheSwitchAndReachTheSettings) {
   Shown normalAgain{};
   platform.WhenDialogOpens(kJpegOptionsDialog)
-      .Press(130)  // Normal 1:1
-      .Press(108)  // Normal integer accurate
-      .Press(101)  // Normal load grayscale off
-      .Press(106)
-      .Press(133)  // Preview 1:4
-      .Press(110)  // Preview floating point
-      .Press(112)  // Preview fast dithering on
-      .Press(105)  // save grayscale off
-      .Press(106)
+      .Press(kJpegScaleButtons + 1)  // Normal 1:1
+      .Press(kJpegDctButtons + 0)  // Normal integer accurate
+      .Press(kJpegLoadGrayscale)  // Normal load grayscale off
+      .Press(kJpegSwitchButton)
+      .Press(kJpegScaleButtons + 4)  // Preview 1:4
+      .Press(kJpegDctButtons + 2)  // Preview floating point
+      .Press(kJpegFastDithering)  // Preview fast dithering on
+      .Press(kJpegSaveGrayscale)  // save grayscale off
+      .Press(kJpegSwitchButton)
       .Do([&](HWND d) { normalAgain = Read(d); })
       .Press(IDOK);
   JpegOptionsCommand();
-  EXPECT_EQ(normalAgain.denominatorButton, 130);
-  EXPECT_EQ(normalAgain.dctButton, 108);
+  EXPECT_EQ(normalAgain.denominatorButton, kJpegScaleButtons + 1);
+  EXPECT_EQ(normalAgain.dctButton, kJpegDctButtons + 0);
   EXPECT_EQ(normalAgain.saveGrayscale, 0);
 
   JpegOptionSet normal = GetJpegOptionSet(TheSettings(), kJpegNormalSet);
@@ -155,8 +155,8 @@ TEST_F(JpegOptionsTest, EditsOfBothSetsSurviveTheSwitchAndReachTheSettings) {
 
 TEST_F(JpegOptionsTest, CancelAndClosingDiscardTheWorkingCopy) {
   Settings before = TheSettings();
-  platform.WhenDialogOpens(kJpegOptionsDialog).Press(137).Press(106).Press(101).Scroll(104, SB_PAGEDOWN).Press(IDCANCEL);
-  platform.WhenDialogOpens(kJpegOptionsDialog).Press(106).Press(102).Close();
+  platform.WhenDialogOpens(kJpegOptionsDialog).Press(kJpegScaleButtons + 8).Press(kJpegSwitchButton).Press(kJpegLoadGrayscale).Scroll(kJpegQualityBar, SB_PAGEDOWN).Press(IDCANCEL);
+  platform.WhenDialogOpens(kJpegOptionsDialog).Press(kJpegSwitchButton).Press(kJpegEntropyOptimization).Close();
   JpegOptionsCommand();
   JpegOptionsCommand();
   EXPECT_TRUE(TheSettings() == before);
@@ -177,8 +177,8 @@ TEST_P(QualityScrollTest, BarMovesTheQualityWithinItsRange) {
   TheSettings().jpegQuality = c.start;
   std::string label;
   DialogScript& script = platform.WhenDialogOpens(kJpegOptionsDialog);
-  for (auto [code, thumb] : c.scrolls) script.Scroll(104, code, thumb);
-  script.Do([&](HWND d) { label = GetDlgItemText(d, 103); }).Press(IDOK);
+  for (auto [code, thumb] : c.scrolls) script.Scroll(kJpegQualityBar, code, thumb);
+  script.Do([&](HWND d) { label = GetDlgItemText(d, kJpegQualityLabel); }).Press(IDOK);
   JpegOptionsCommand();
   EXPECT_EQ(label, std::to_string(c.value));
   EXPECT_EQ(TheSettings().jpegQuality, c.value);
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JpegOptionsTest, HelpOpensItsPage) {
   TheShellState().helpFilePath = FixturePath("../../resources/help");
-  platform.WhenDialogOpens(kJpegOptionsDialog).Press(998).Press(IDCANCEL);
+  platform.WhenDialogOpens(kJpegOptionsDialog).Press(cmd::kHelp).Press(IDCANCEL);
   JpegOptionsCommand();
   ASSERT_EQ(platform.helpPages.size(), 1u);
   EXPECT_EQ(platform.helpPages[0], TheShellState().helpFilePath + "/topic65.html");

@@ -2,6 +2,7 @@
 // slideshow's wait on timer 3 (also longer than a 16-bit timer could count), and the
 // question after a file of a job failed.
 #include "main_window_fixture.h"
+#include "resources/dialog_ids.h"
 #include "shell/long_operations.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(MainWindowTest, PauseWithoutDelayGoesOnAtOnceWithoutAMenu) {
 
 TEST_F(MainWindowTest, ConfirmedCancelEndsAnUntimedPause) {
   TheSettings().sSAuto = 0;
-  platform.WhenDialogOpens(61).Press(kYes);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
   PostMessage(main, WM_COMMAND, cmd::kCancelOperation);
   BeginJob();
   WaitWhilePausing();
@@ -62,7 +63,7 @@ TEST_F(MainWindowTest, RightButtonShowsTheNextPictureNow) {
 
 TEST_F(MainWindowTest, FailedFileOfAJobAsksWhetherToCancelTheRest) {
   BeginJob();
-  platform.WhenDialogOpens(61).Press(kYes);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
   AskCancelRemaining(true);
   EXPECT_EQ(BoxText(0), "Cancel remaining open operations ?");
   EXPECT_EQ(TheShellState().cancelRequested, 1);
@@ -73,7 +74,7 @@ TEST_F(MainWindowTest, FailedFileOfAJobAsksWhetherToCancelTheRest) {
 
 TEST_F(MainWindowTest, ClickOnThePictureDuringAJobAsksToCancel) {
   BeginJob();
-  platform.WhenDialogOpens(61).Press(kNo);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kNo);
   SendMessage(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   Drain();
   EXPECT_EQ(BoxText(0), "Are you sure you want to Cancel the operation?");

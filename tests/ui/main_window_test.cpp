@@ -9,6 +9,7 @@
 #include "colour/ui/colour_depth_dialog.h"
 #include "main_window_fixture.h"
 #include "resources/commands.h"
+#include "resources/dialog_ids.h"
 #include "shell/fit_window.h"
 #include "shell/long_operations.h"
 #include "shell/main_commands.h"
@@ -272,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, CancelledBmpLoadLeavesTheWindowEmptyAndTheMainMenuBack) {
   std::string path = WritePicture("big.bmp", 600, 400);
   TheSettings().needQuantizeRead = 1;
-  platform.WhenDialogOpens(61).Press(kYes);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
   // The click on the progress menu is waiting when the reader first pumps.
   PostMessage(main, WM_COMMAND, cmd::kCancelOperation);
   EXPECT_FALSE(OpenFileByName(path));
@@ -286,7 +287,7 @@ TEST_F(MainWindowTest, CancelledBmpLoadLeavesTheWindowEmptyAndTheMainMenuBack) {
 TEST_F(MainWindowTest, AnsweringNoToTheCancelLoadsEveryRow) {
   std::string path = WritePicture("big.bmp", 600, 400);
   TheSettings().needQuantizeRead = 1;
-  platform.WhenDialogOpens(61).Press(kNo);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kNo);
   PostMessage(main, WM_COMMAND, cmd::kCancelOperation);
   EXPECT_TRUE(OpenFileByName(path));
   EXPECT_EQ(BoxText(0), "Are you sure you want to Cancel the operation?");
@@ -339,7 +340,7 @@ TEST_F(MainWindowTest, LoadShowsTheLoadingMenuAndTheProgressCaption) {
 
 TEST_F(MainWindowTest, ChangedPictureAsksBeforeExitAndCancelKeepsTheProgram) {
   TheShellState().imageChanged = 1;
-  platform.WhenDialogOpens(61).Press(kCancel);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kCancel);
   Command(cmd::kExit);
   EXPECT_EQ(BoxText(0), "Image was changed, do you wish to save it?");
   EXPECT_TRUE(IsWindow(main));
@@ -355,7 +356,7 @@ TEST_F(MainWindowTest, ExitWithoutChangesShutsDown) {
 TEST_F(MainWindowTest, ExitDuringAJobAsksAndPostsExitForAfterTheJob) {
   Drain();
   BeginJob();
-  platform.WhenDialogOpens(61).Press(kYes);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
   Command(cmd::kExit);
   EXPECT_EQ(BoxText(0), "Cancel current operation and exit?");
   ShellState& s = TheShellState();
@@ -376,7 +377,7 @@ TEST_F(MainWindowTest, ExitDuringAJobAsksAndPostsExitForAfterTheJob) {
 TEST_F(MainWindowTest, ExitDuringAJobAnsweredNoGoesOn) {
   Drain();
   BeginJob();
-  platform.WhenDialogOpens(61).Press(kNo);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kNo);
   Command(cmd::kExit);
   EXPECT_EQ(TheShellState().quitPending, 0);
   EXPECT_EQ(TheShellState().cancelRequested, 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "resources/dialog_ids.h"
 
 inline std::string Squeezed(const std::string& text) {
   std::string out;
@@ -21,4 +22,4 @@ inline std::string Squeezed(const std::string& text) {
 }
 
 // The squeezed text of message box `box`.
-inline std::string ShownText(const OpenedDialog& box) { return Squeezed(box.DrawnText(102)); }
+inline std::string ShownText(const OpenedDialog& box) { return Squeezed(box.DrawnText(kMessageText)); }

@@ -10,6 +10,7 @@
 #include "batch/file_state.h"
 #include "image/dib_image.h"
 #include "platform/headless/headless.h"
+#include "resources/dialog_ids.h"
 #include "settings/settings.h"
 #include "shell/area_state.h"
 #include "shell/main_picture.h"
@@ -45,7 +46,7 @@ class ViewerTest : public ::testing::Test {
 
   // The text of the n-th box or dialog that opened.
   std::string BoxText(size_t n) const {
-    return n < platform.openedDialogs.size() ? platform.openedDialogs[n].DrawnText(102) : "";
+    return n < platform.openedDialogs.size() ? platform.openedDialogs[n].DrawnText(kMessageText) : "";
   }
 
   HeadlessPlatform platform;
