@@ -10,7 +10,6 @@
 #include "shell/fit_window.h"
 #include "shell/message_loop.h"
 #include "shell/messages.h"
-#include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 #include "shell/viewer_state.h"
 
@@ -94,9 +93,4 @@ void WaitWhilePausing() {
     if (s.cancelRequested || (!goOn && s.quitPending)) break;
   }
   if (timed) KillTimer(Main(), kPauseTimer);
-}
-
-void InstallProgressCaption() {
-  TheShellHooks().showProgress = ShowProgressCaption;
-  TheShellHooks().restoreCaption = RefreshTitle;
 }

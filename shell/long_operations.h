@@ -23,5 +23,3 @@ void AskCancelRemaining(bool moreToCome);
 // The slideshow's wait before the next picture: timer 3 with "SSNSecondsDelay" when "SSAuto"
 // is on, the right button or Enter otherwise; a cancel or the program's end leaves it early.
 void WaitWhilePausing();
-// Installs the progress caption and the caption restore behind the codecs' progress hook.
-void InstallProgressCaption();

@@ -2,6 +2,7 @@
 // dispatched whether or not it was translated (the full-screen view relies on it).
 #include "shell/message_loop.h"
 
+#include "shell/menu_states.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 
@@ -31,7 +32,7 @@ int RunMessageLoop() {
   while (GetMessage(msg)) {
     TranslateAndDispatch(msg);
     if (s.fullScreenActive || s.quitPending) continue;
-    RunHook(hooks.refreshMenuStates);
+    RefreshMenuStates();
     if (!(hooks.toolbarInCaption && hooks.toolbarInCaption())) RunHook(hooks.refreshToolbarButtons);
   }
   return int(msg.wParam);

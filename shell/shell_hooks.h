@@ -1,7 +1,7 @@
-// Points where the shell's loops, counters and message boxes reach parts of the program that
-// keep their own state: the menu and toolbar refresh, the toolbar lock, the full-screen view,
-// the progress caption and the picture notifications. Each part installs its function; an
-// empty one does nothing.
+// Points where the shell's loops, counters, message boxes and the subsystems' dialogs reach
+// parts built above the shell: the toolbar (its refresh, lock and JPEG button), the full-screen
+// view, and the selection area's answer to an exchanged picture. Each part installs its
+// function; an empty one does nothing.
 #pragma once
 
 #include <functional>
@@ -9,16 +9,13 @@
 class DIBImage;
 
 struct ShellHooks {
-  std::function<void()> refreshMenuStates;      // after every message of the main loop
-  std::function<void()> refreshToolbarButtons;  // the same, unless the toolbar sits in the caption
+  std::function<void()> refreshToolbarButtons;  // after every message of the main loop, unless
+                                                // the toolbar sits in the caption
   std::function<bool()> toolbarInCaption;
   std::function<void()> lockToolbar;
   std::function<void()> unlockToolbar;
   std::function<void()> showToolbar;      // beside the main window
   std::function<void()> leaveFullScreen;  // every message box first ends the full-screen view
-  std::function<void(int percent)> showProgress;
-  std::function<void()> restoreCaption;
-  std::function<void(const DIBImage&)> paletteChanged;
   std::function<void(const DIBImage&)> pictureExchanged;
   std::function<void(int setup)> setJpegButton;  // the toolbar's JPEG button shows the set
 };

@@ -3,8 +3,7 @@
 
 #include "platform/graphics.h"
 #include "platform/window.h"
-#include "shell/message_loop.h"
-#include "shell/messages.h"
+#include "shell/app.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 
@@ -12,8 +11,8 @@ void ShellHost::BeginBusy() { ::BeginBusy(); }
 void ShellHost::EndBusy() { ::EndBusy(); }
 void ShellHost::LockUi() { ::LockUi(); }
 void ShellHost::UnlockUi() { ::UnlockUi(); }
-void ShellHost::ShowProgress(int percent) { RunHook(TheShellHooks().showProgress, percent); }
-void ShellHost::RestoreCaption() { RunHook(TheShellHooks().restoreCaption); }
+void ShellHost::ShowProgress(int percent) { ShowProgressCaption(percent); }
+void ShellHost::RestoreCaption() { RefreshTitle(); }
 void ShellHost::ShowCaption(const std::string& text) {
   SetWindowText(TheShellState().mainWindow, text);
 }
@@ -22,7 +21,9 @@ void ShellHost::Warn(const std::string& text) { WarnMessage("%s", text.c_str());
 void ShellHost::Inform(const std::string& text) { InfoMessage("%s", text.c_str()); }
 bool ShellHost::AskOkCancel(const std::string& text) { return ConfirmOkCancel("%s", text.c_str()) == 1; }
 bool ShellHost::AskYesNo(const std::string& text) { return ::AskYesNo("%s", text.c_str()) == IDYES; }
-void ShellHost::PaletteChanged(const DIBImage& image) { RunHook(TheShellHooks().paletteChanged, image); }
+void ShellHost::PaletteChanged(const DIBImage& image) {
+  if (&image == &MainPicture()) PictureColoursChanged();
+}
 void ShellHost::PictureExchanged(const DIBImage& image) { RunHook(TheShellHooks().pictureExchanged, image); }
 
 void ShellHost::ScreenBox(int& width, int& height) {

@@ -26,7 +26,6 @@
 #include "shell/shell_host.h"
 #include "shell/shell_state.h"
 #include "shell/view_scroller.h"
-#include "shell/viewer_hooks.h"
 #include "shell/viewer_state.h"
 
 namespace {
@@ -87,7 +86,6 @@ bool StartUp(const StartArguments& arguments) {
   s.helpFilePath = BuildHelpFilePath(arguments.executablePath);
   ShowBars(TheSettings().showSBars != 0);
   MainPicture().SetBackgroundColor(ProgramBackgroundColor());
-  InstallViewerHooks();
   DragAcceptFiles(s.mainWindow, true);
   s.startingUp = 0;
   FitWindowToPicture();

@@ -3,6 +3,7 @@
 // message of the main loop.
 #include <vector>
 
+#include "resources/commands.h"
 #include "shell/message_loop.h"
 #include "shell_fixture.h"
 
@@ -84,31 +85,38 @@ TEST_F(PumpTest, QuitTakenByPumpPendingMessagesHasNoEffect) {
   EXPECT_EQ(TheShellState().quitPending, 0);
 }
 
+// The menu refresh shows as Save grayed again (there is no picture) after the test enabled it.
 TEST_F(PumpTest, MainLoopRefreshesAfterEveryMessageUntilTheProgramStops) {
-  int menuRefreshes = 0, toolbarRefreshes = 0;
+  HMENU menu = LoadMenu(menu::kMain);
+  TheShellState().mainMenu = menu;
+  auto saveGrayed = [menu] { return (GetMenuState(menu, cmd::kSave) & MF_GRAYED) != 0; };
+  int toolbarRefreshes = 0;
   bool inCaption = false;
-  TheShellHooks().refreshMenuStates = [&] { ++menuRefreshes; };
   TheShellHooks().refreshToolbarButtons = [&] { ++toolbarRefreshes; };
   TheShellHooks().toolbarInCaption = [&] { return inCaption; };
+  EnableMenuItem(menu, cmd::kSave, MF_ENABLED);
   PostMessage(window, kWork);
   PostMessage(window, kWork);
   PostQuitMessage(5);
   EXPECT_EQ(RunMessageLoop(), 5);
-  EXPECT_EQ(menuRefreshes, 2);
+  EXPECT_TRUE(saveGrayed());
   EXPECT_EQ(toolbarRefreshes, 2);
 
   inCaption = true;
+  EnableMenuItem(menu, cmd::kSave, MF_ENABLED);
   PostMessage(window, kWork);
   PostQuitMessage(0);
   RunMessageLoop();
-  EXPECT_EQ(menuRefreshes, 3);
+  EXPECT_TRUE(saveGrayed());
   EXPECT_EQ(toolbarRefreshes, 2) << "a toolbar in the caption has no buttons to refresh";
 
   TheShellState().fullScreenActive = 1;
+  EnableMenuItem(menu, cmd::kSave, MF_ENABLED);
   PostMessage(window, kWork);
   PostQuitMessage(0);
   RunMessageLoop();
-  EXPECT_EQ(menuRefreshes, 3);
+  EXPECT_FALSE(saveGrayed()) << "no refresh while the full-screen view is shown";
+  DestroyMenu(menu);
 }
 
 TEST_F(PumpTest, UiLockNestsAndOnlyTheOutermostUnlockFreesTheToolbar) {

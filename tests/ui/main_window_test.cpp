@@ -14,6 +14,7 @@
 #include "shell/long_operations.h"
 #include "shell/main_commands.h"
 #include "shell/message_loop.h"
+#include "shell/shell_host.h"
 #include "shell/view_scroller.h"
 #include "support/scratch_files.h"
 
@@ -320,18 +321,31 @@ TEST_F(MainWindowTest, UndoKeyDuringASaveIsRefused) {
   EXPECT_EQ(MainPicture().Width(), 8) << "Undo works again once the save is over";
 }
 
+// The window program's host, seen from inside the reader's progress report: the caption and
+// the menu bar right after each report.
+class ProgressWatch : public ShellHost {
+ public:
+  explicit ProgressWatch(HWND main) : main_(main) {}
+  void ShowProgress(int percent) override {
+    ShellHost::ShowProgress(percent);
+    captions.push_back(GetWindowText(main_));
+    menuItems.push_back(GetMenuItemText(GetMenu(main_), cmd::kCancelOperation));
+  }
+  std::vector<std::string> captions;
+  std::vector<std::string> menuItems;
+
+ private:
+  HWND main_;
+};
+
 TEST_F(MainWindowTest, LoadShowsTheLoadingMenuAndTheProgressCaption) {
   std::string path = WritePicture("big.bmp", 600, 400);
   TheSettings().needQuantizeRead = 1;
-  std::vector<std::string> captions;
-  std::vector<std::string> menuItems;
-  // Seen from inside the reader's progress report: the caption and the menu bar then.
-  TheShellHooks().showProgress = [&](int percent) {
-    ShowProgressCaption(percent);
-    captions.push_back(GetWindowText(main));
-    menuItems.push_back(GetMenuItemText(GetMenu(main), cmd::kCancelOperation));
-  };
+  ProgressWatch watch(main);
+  SetHost(&watch);
   ASSERT_TRUE(OpenFileByName(path));
+  const std::vector<std::string>& captions = watch.captions;
+  const std::vector<std::string>& menuItems = watch.menuItems;
   ASSERT_FALSE(captions.empty());
   EXPECT_EQ(captions.front(), "big.bmp-00%");
   EXPECT_EQ(captions.size(), 100u) << "the caption changes only with the whole percentage";
