@@ -74,10 +74,9 @@ void Accept(HWND dialog) {
   EndDialog(dialog, 1);
 }
 
-constexpr DialogTail kTail = {Accept, 2, kHelpContext};
+constexpr DialogTail kTail = {Accept, 2, kHelpContext, DialogSize::Big};
 
 void Command(HWND dialog, int id) {
-  if (HandleDialogTail(dialog, id, kTail)) return;
   switch (id) {
     case kTrueColorButton:
       EnablePaletteChoices(dialog, false, false);
@@ -118,18 +117,14 @@ void PresetPaletteChoice(ColourDepthDialogState& state, int colorCount, bool win
 }
 
 intptr_t CDEPTHDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  intptr_t result = FALSE;
+  if (HandleDialogTail(dialog, message, wParam, kTail, result)) return result;
   switch (message) {
     case WM_INITDIALOG:
       return InitDialog(dialog);
     case WM_COMMAND:
       Command(dialog, LOWORD(wParam));
       return TRUE;
-    case WM_CLOSE:
-      EndDialog(dialog, kTail.cancelCode);
-      return TRUE;
-    case WM_MOVE:
-      StoreDialogPlace(dialog, DialogSize::Big);
-      return FALSE;
     default:
       return FALSE;
   }

@@ -144,16 +144,13 @@ void Accept(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
-constexpr DialogTail kTail = {Accept, IDCANCEL, kHelpContext};
-
-void Command(HWND dialog, int id) {
-  if (HandleDialogTail(dialog, id, kTail)) return;
-  if (id == kJpegSwitchButton) SwitchSet(dialog);
-}
+constexpr DialogTail kTail = {Accept, IDCANCEL, kHelpContext, DialogSize::Big};
 
 }  // namespace
 
 intptr_t JODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  intptr_t result = FALSE;
+  if (HandleDialogTail(dialog, message, wParam, kTail, result)) return result;
   switch (message) {
     case WM_INITDIALOG:
       state.copy = CopyFromSettings(TheSettings());
@@ -165,14 +162,8 @@ intptr_t JODLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         state.quality.Handle(LOWORD(wParam), int16_t(HIWORD(wParam)));
       return TRUE;
     case WM_COMMAND:
-      Command(dialog, LOWORD(wParam));
+      if (LOWORD(wParam) == kJpegSwitchButton) SwitchSet(dialog);
       return TRUE;
-    case WM_CLOSE:
-      EndDialog(dialog, kTail.cancelCode);
-      return TRUE;
-    case WM_MOVE:
-      StoreDialogPlace(dialog, DialogSize::Big);
-      return FALSE;
     default:
       return FALSE;
   }
