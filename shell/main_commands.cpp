@@ -51,12 +51,12 @@ LRESULT Help(HWND, int, LPARAM) {
 }
 
 void ResetSettingsPartly() { ResetSettings(false); }
+void SaveAllSettingsCommand() { SaveAllSettings(); }
 
 // Asks about a detached selection area first; Cancel leaves the picture alone.
 void ColorDepth() {
   if (AskApplyDetached()) ColorDepthCommand();
 }
-void SaveAllSettingsCommand() { SaveAllSettings(); }
 
 // Keyboard scrolling: the vertical scroller for PageUp/PageDown/Up/Down, the horizontal one
 // for Home/End/Left/Right.
