@@ -1,7 +1,7 @@
-// The main window's command numbers and menu resources: the menu items, the accelerators, the toolbar buttons and
-// the commands the program posts to itself. Menus, accelerators, the dispatch table, the
-// enabling rules and the tests all name them from here. The numbers are the program's
-// interface (other programs post some of them), so each keeps its value.
+// The main window's command numbers (the menu items, the accelerators, the toolbar buttons and
+// the commands the program posts to itself) and its menu resources. Menus, accelerators, the
+// dispatch table, the enabling rules and the tests all name them from here. The numbers are
+// the program's interface (other programs post some of them), so each keeps its value.
 #pragma once
 
 namespace cmd {
