@@ -192,7 +192,10 @@ int SaveIfChanged() {
 int QueryExit() {
   ShellState& s = TheShellState();
   if (s.quitPending) return 1;
-  if (!SaveIfChanged()) return 0;
+  // Saving while a load or save works on the picture would run a second codec on its block;
+  // the question about the running operation below still comes.
+  bool pictureInIo = MainPicture().GetIoMode() != IoMode::Idle;
+  if (!pictureInIo && !SaveIfChanged()) return 0;
   if (s.uiLockCount == 0 && s.longOpActive == 0) return 1;
   if (AskYesNo("Cancel current operation and exit?") != IDYES) return 0;
   StopProgram();

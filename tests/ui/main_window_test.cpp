@@ -321,6 +321,28 @@ TEST_F(MainWindowTest, UndoKeyDuringASaveIsRefused) {
   EXPECT_EQ(MainPicture().Width(), 8) << "Undo works again once the save is over";
 }
 
+// Closing the window while a changed picture is being saved: offering to save it again would
+// start a second writer on the same block, so only the question about the running save comes.
+TEST_F(MainWindowTest, CloseDuringASaveAsksOnlyAboutTheRunningSave) {
+  std::string path = WritePicture("big.bmp", 600, 400);
+  ASSERT_TRUE(OpenFileByName(path));
+  ASSERT_TRUE(MainPicture().ConvertDepth(2, false, false));  // its writer pumps between rows
+  TheSettings().warnAllSaves = 0;
+  Command(cmd::kSave);
+  std::vector<uint8_t> expected = test_support::ReadBytes(path);
+  TheShellState().imageChanged = 1;
+
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kNo);
+  PostMessage(main, WM_CLOSE);
+  Command(cmd::kSave);
+
+  ASSERT_EQ(platform.openedDialogs.size(), 1u);
+  EXPECT_EQ(BoxText(0), "Cancel current operation and exit?");
+  EXPECT_EQ(test_support::ReadBytes(path), expected);
+  EXPECT_TRUE(IsWindow(main));
+  EXPECT_EQ(TheShellState().imageChanged, 0) << "the save went through";
+}
+
 // The window program's host, seen from inside the reader's progress report: the caption and
 // the menu bar right after each report.
 class ProgressWatch : public ShellHost {
