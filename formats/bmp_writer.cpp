@@ -2,6 +2,7 @@
 // needs; 1 and 4-bit rows are packed one at a time, 8 and 24-bit rows go out in one write.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "base/atomic_file.h"
 #include "formats/bmp_codec.h"
@@ -31,6 +32,7 @@ class BmpWriter {
   bool Write();
 
  private:
+  int TableEntries() const;
   bool WriteHeaders();
   bool WriteColorTable();
   bool WritePackedRows();
@@ -55,7 +57,9 @@ bool BmpWriter::Write() {
     return false;
   }
   header_ = image_.Header();
-  colors_ = image_.GetColorCount();
+  // Planes other than 1 make peer readers refuse the file; no picture has more than one.
+  header_.biPlanes = 1;
+  colors_ = image_.GetSaveColorCount();
   depth_ = image_.GetSaveBitCount();
   pixelBytes_ = RowStride(uint64_t(header_.biWidth), uint32_t(depth_)) * uint64_t(header_.biHeight);
   if (!WriteHeaders() || !WriteColorTable()) return Fail();
@@ -63,9 +67,15 @@ bool BmpWriter::Write() {
   return Put(image_.GetBits(), pixelBytes_) || Fail();
 }
 
+// The OS/2 core header has no colours-used field: its readers expect 2^depth entries.
+int BmpWriter::TableEntries() const {
+  if (colors_ == 0) return 0;
+  return os2_ ? 1 << depth_ : colors_;
+}
+
 bool BmpWriter::WriteHeaders() {
   uint32_t infoBytes = os2_ ? kBmpCoreHeaderBytes : kBmpInfoHeaderBytes;
-  uint64_t tableBytes = uint64_t(colors_) * (os2_ ? 3 : 4);
+  uint64_t tableBytes = uint64_t(TableEntries()) * (os2_ ? 3 : 4);
   uint64_t pixelOffset = kBmpFileHeaderBytes + infoBytes + tableBytes;
   // The file's size fields are 32-bit: a larger picture cannot be a bitmap file.
   if (pixelOffset + pixelBytes_ > UINT32_MAX) return false;
@@ -90,12 +100,14 @@ bool BmpWriter::WriteHeaders() {
   return Put(bytes, kBmpFileHeaderBytes + infoBytes);
 }
 
+// Windows entries as stored (blue, green, red, reserved); OS/2 entries blue, green, red.
 bool BmpWriter::WriteColorTable() {
-  const uint8_t* table = image_.GetColorTable();
-  if (!os2_) return Put(table, uint64_t(colors_) * 4);
-  for (int i = 0; i < colors_; ++i)
-    if (!Put(table + i * 4, 3)) return false;
-  return true;
+  std::vector<RgbQuad> table = image_.GetSaveColorTable();
+  table.resize(size_t(TableEntries()));
+  if (!os2_) return Put(table.data(), uint64_t(table.size()) * sizeof(RgbQuad));
+  std::vector<uint8_t> entries;
+  for (const RgbQuad& q : table) entries.insert(entries.end(), {q.blue, q.green, q.red});
+  return Put(entries.data(), entries.size());
 }
 
 bool BmpWriter::WritePackedRows() {

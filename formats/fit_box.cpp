@@ -1,31 +1,26 @@
-// Fitting a size into a box. Both candidate sizes are computed; whichever overshoots the box
-// tells which side limits the picture.
+// Fitting a size into a box. The side that meets the box first limits the picture: it takes
+// the box's length and the other side is scaled to match, so the fit never leaves the box.
 #include "formats/fit_box.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
-// round(a x b / c) with the halves rounded up, in 64-bit so large sides cannot overflow.
+// round(a x b / c) with the halves rounded up, in 64-bit so large sides cannot overflow; at
+// least 1, so a sliver keeps one pixel of its short side.
 int ScaleRounded(int a, int b, int c) {
-  return int((int64_t(a) * b * 2 + c) / (int64_t(c) * 2));
+  return std::max(1, int((int64_t(a) * b * 2 + c) / (int64_t(c) * 2)));
 }
 
 }  // namespace
 
 FitSize FitIntoBox(int width, int height, int boxWidth, int boxHeight) {
-  int widthAtBoxHeight = ScaleRounded(width, boxHeight, height);
-  int heightAtBoxWidth = ScaleRounded(height, boxWidth, width);
-  // A sliver whose short side rounds to nothing keeps one pixel of it and the box's long side.
-  if (widthAtBoxHeight > boxWidth) {
-    if (heightAtBoxWidth < 1) return {boxWidth, 1};
-    return {ScaleRounded(width, heightAtBoxWidth, height), heightAtBoxWidth};
-  }
-  if (heightAtBoxWidth > boxHeight) {
-    if (widthAtBoxHeight < 1) return {1, boxHeight};
-    return {widthAtBoxHeight, ScaleRounded(height, widthAtBoxHeight, width)};
-  }
-  return {widthAtBoxHeight < 1 ? 1 : widthAtBoxHeight, heightAtBoxWidth < 1 ? 1 : heightAtBoxWidth};
+  // Compared exactly: width / height against boxWidth / boxHeight. The scaled side is then at
+  // most the box's before rounding, and rounding cannot pass a whole number.
+  bool widthLimits = int64_t(width) * boxHeight >= int64_t(height) * boxWidth;
+  if (widthLimits) return {boxWidth, ScaleRounded(height, boxWidth, width)};
+  return {ScaleRounded(width, boxHeight, height), boxHeight};
 }
 
 bool ResizeOnLoadApplies(int rule, int width, int height, int boxWidth, int boxHeight) {

@@ -256,6 +256,7 @@ void GifReadContext::Run() {
   ReadScreen();
   FindImage();
   ReadImageDescriptor();
+  if (width_ == 0 || height_ == 0) Fatal("Empty GIF image");
   int minCodeSize = ReadByte();
   if (minCodeSize < 2 || minCodeSize > 11) {
     char text[64];

@@ -71,14 +71,12 @@ void GifWriteContext::WriteHeader(const DIBImage& picture, int tableBits) {
   PutWord(picture.Height());
   uint8_t screen[3] = {uint8_t(0x80 | (tableBits - 1) << 4 | (tableBits - 1)), 0, 0};
   Put(screen, 3);
-  int entries = 1 << tableBits;
-  int colors = picture.GetColorCount();
-  std::vector<uint8_t> triples(size_t(3 * entries), 0);
-  for (int i = 0; i < colors && i < entries; ++i) {
-    RgbQuad c = picture.ColorAt(i);
-    triples[3 * i + 0] = c.red;
-    triples[3 * i + 1] = c.green;
-    triples[3 * i + 2] = c.blue;
+  std::vector<RgbQuad> colors = picture.GetSaveColorTable();
+  std::vector<uint8_t> triples(size_t(3) << tableBits, 0);
+  for (size_t i = 0; i < colors.size(); ++i) {
+    triples[3 * i + 0] = colors[i].red;
+    triples[3 * i + 1] = colors[i].green;
+    triples[3 * i + 2] = colors[i].blue;
   }
   Put(triples.data(), triples.size());
 }
@@ -126,7 +124,7 @@ void GifWriteContext::Run() {
   ImageLock lockPicture(*picture);
   if (!lockSource || !lockPicture) Fatal(kNotEnoughMemory);
   ProgressBegin();
-  int tableBits = TableBits(quantized_ ? 256 : picture->GetColorCount());
+  int tableBits = TableBits(quantized_ ? 256 : picture->GetSaveColorCount());
   WriteHeader(*picture, tableBits);
   WriteImage(*picture, tableBits == 1 ? 2 : tableBits);
   if (!OutputFlushed(image_)) Fatal("Output file write error");

@@ -109,10 +109,20 @@ void SetFixedColorMap(DecodeJob& job, const uint8_t* quads, int count) {
 
 bool IsCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
 
+// The library chooses no fewer than 8 colours of its own ("Cannot quantize to fewer than 8
+// colors"); a given map of any size it takes.
+bool LibraryCanQuantize(const jpeg_decompress_struct& cinfo, const JpegDecodeParams& params) {
+  constexpr int kFewestChosenColors = 8;
+  if (IsCmyk(cinfo.jpeg_color_space)) return false;
+  return params.fixedMap || params.desiredColors >= kFewestChosenColors;
+}
+
 // Grayscale files stay one component and colour ones come as BGR. CMYK and YCCK files come
-// as CMYK and are never quantized by the library, whose colour maps would be CMYK too.
+// as CMYK and are never quantized by the library, whose colour maps would be CMYK too; nor
+// are pictures asked to have fewer colours than it can choose. Those come as true colour.
 void SetDecodeParameters(DecodeJob& job, const JpegDecodeParams& params) {
   jpeg_decompress_struct& cinfo = job.cinfo;
+  bool quantize = params.quantize && LibraryCanQuantize(cinfo, params);
   if (IsCmyk(cinfo.jpeg_color_space)) {
     cinfo.out_color_space = JCS_CMYK;
     job.form = params.grayscale ? RowForm::CmykToGray : RowForm::CmykToBgr;
@@ -121,9 +131,8 @@ void SetDecodeParameters(DecodeJob& job, const JpegDecodeParams& params) {
   } else {
     bool gray = params.grayscale || cinfo.jpeg_color_space == JCS_GRAYSCALE;
     cinfo.out_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGR;
-    job.form = gray && !params.quantize ? RowForm::GrayToBgr : RowForm::AsTheyAre;
+    job.form = gray && !quantize ? RowForm::GrayToBgr : RowForm::AsTheyAre;
   }
-  bool quantize = params.quantize && !IsCmyk(cinfo.jpeg_color_space);
   cinfo.quantize_colors = quantize ? TRUE : FALSE;
   if (quantize) {
     cinfo.desired_number_of_colors = params.desiredColors;

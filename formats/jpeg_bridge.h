@@ -33,7 +33,8 @@ struct JpegOutput {
   int height = 0;
   int components = 0;  // 3 (blue, green, red) or 1 (grayscale)
   // False for CMYK and YCCK files even when quantizing was asked: the library cannot quantize
-  // them into blue, green and red, so they come as true colour.
+  // them into blue, green and red, so they come as true colour. The same when fewer than 8
+  // colours are to be chosen, which the library refuses.
   bool quantized = false;
   int colorCount = 0;               // quantized: entries of the colour map
   const uint8_t* colorMap[3] = {};  // quantized: one array per component

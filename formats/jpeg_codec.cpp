@@ -102,8 +102,9 @@ class PictureSink : public JpegDecodeSink {
   bool locked_ = false;
 };
 
-// A palette was asked for but the library could not make one (CMYK and YCCK files): the
-// true-colour picture is reduced with our own quantizer, to the same colours.
+// A palette was asked for but the library could not make one (CMYK and YCCK files, fewer
+// than 8 colours to choose): the true-colour picture is reduced with our own quantizer, to
+// the same colours.
 bool ReduceToAskedColors(DIBImage& image, const JpegDecodeParams& params) {
   int width = 0, height = 0;
   // During the read the picture counts as not there yet, so its block is asked for itself.

@@ -22,7 +22,10 @@ bool TgaPixelSource::ReadPixels(uint8_t* out, int count) {
   if (runLength_) return ReadRunLength(out, count);
   size_t bytes = size_t(count) * size_t(pixelBytes_);
   size_t got = std::fread(out, 1, bytes, stream_);
-  if (got < bytes) std::memset(out + got, 255, bytes - got);
+  if (got < bytes) {
+    std::memset(out + got, 255, bytes - got);
+    ranOut_ = true;
+  }
   return true;
 }
 
@@ -52,14 +55,17 @@ void TgaPixelSource::ReadPlainRows(uint8_t* first, ptrdiff_t step, int rows, int
       if (parts[next].iov_len == 0) ++next;
     }
   }
-  for (size_t i = next; i < parts.size(); ++i)
+  for (size_t i = next; i < parts.size(); ++i) {
     std::memset(parts[i].iov_base, 255, parts[i].iov_len);
+    ranOut_ = true;
+  }
   if (position > start) fseeko(stream_, position, SEEK_SET);
 }
 
 void TgaPixelSource::ReadPixel(uint8_t* pixel) {
   for (int i = 0; i < pixelBytes_; ++i) {
     int c = getc_unlocked(stream_);
+    if (c == EOF) ranOut_ = true;
     pixel[i] = c == EOF ? 255 : uint8_t(c);
   }
 }

@@ -26,6 +26,10 @@ class TgaPixelSource {
   // first + i * step, straight from the file into place; bytes past the end read as 255.
   void ReadPlainRows(uint8_t* first, ptrdiff_t step, int rows, int count);
 
+  // True once a pixel byte had to be made up because the file had ended: the picture is only
+  // partly the file's.
+  bool RanOut() const { return ranOut_; }
+
  private:
   void ReadPixel(uint8_t* pixel);
   bool ReadRunLength(uint8_t* out, int count);
@@ -42,4 +46,5 @@ class TgaPixelSource {
   uint8_t current_[4] = {};
   int literalsLeft_ = 0;
   int repeatsLeft_ = 0;
+  bool ranOut_ = false;
 };

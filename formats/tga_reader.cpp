@@ -289,8 +289,10 @@ void TgaReadContext::Run() {
   uint8_t header[kTgaHeaderBytes];
   if (std::fread(header, 1, sizeof header, stream_) != sizeof header)
     Fatal("Unexpected end of file");
-  if (!TgaHeaderAcceptable(header)) Fatal("Invalid or unsupported Targa file");
   TgaFields f(header);
+  // A picture needs both sides; the header check alone lets a zero side through.
+  if (!TgaHeaderAcceptable(header) || f.width == 0 || f.height == 0)
+    Fatal("Invalid or unsupported Targa file");
   width_ = f.width;
   height_ = f.height;
   pixelBytes_ = f.PixelBytes();
@@ -321,6 +323,8 @@ void TgaReadContext::Run() {
     if (std::fseek(stream_, firstPixel, SEEK_SET) != 0) Fatal("Premature EOF in Targa file");
     ReadRows(source, 1);
   }
+  // A file cut short in its pixels keeps its filled rows but is reported as partly read.
+  if (source.RanOut()) Fatal("Premature EOF in Targa file");
   if (!quiet_) ProgressEnd();
 }
 

@@ -27,7 +27,7 @@ class TgaWriteContext {
   [[noreturn]] void Fatal(const char* text);
   void Write(const void* data, size_t bytes, const char* failText);
   void WriteHeader(int colors);
-  void WriteColorMap(int colors);
+  void WriteColorMap();
   void WriteRows(int colors);
 
   DIBImage& image_;
@@ -58,14 +58,10 @@ void TgaWriteContext::WriteHeader(int colors) {
   Write(header, sizeof header, "Could not write Targa header");
 }
 
-void TgaWriteContext::WriteColorMap(int colors) {
-  std::vector<uint8_t> entries(size_t(3 * colors));
-  for (int i = 0; i < colors; ++i) {
-    RgbQuad c = image_.ColorAt(i);
-    entries[3 * i + 0] = c.blue;
-    entries[3 * i + 1] = c.green;
-    entries[3 * i + 2] = c.red;
-  }
+void TgaWriteContext::WriteColorMap() {
+  std::vector<uint8_t> entries;
+  for (const RgbQuad& c : image_.GetSaveColorTable())
+    entries.insert(entries.end(), {c.blue, c.green, c.red});
   Write(entries.data(), entries.size(), "Write error.");
 }
 
@@ -91,10 +87,10 @@ void TgaWriteContext::WriteRows(int colors) {
 void TgaWriteContext::Run() {
   ImageLock lock(image_);
   if (!lock) Fatal(kNotEnoughMemory);
-  int colors = image_.GetColorCount();
+  int colors = image_.GetSaveColorCount();
   ProgressBegin();
   WriteHeader(colors);
-  if (colors > 0) WriteColorMap(colors);
+  if (colors > 0) WriteColorMap();
   WriteRows(colors);
   if (!OutputFlushed(image_)) Fatal("Write error.");
   ProgressEnd();

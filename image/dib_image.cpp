@@ -20,13 +20,12 @@ int ColorCountOf(const BitmapInfoHeader& h) {
   return 1 << h.biBitCount;
 }
 
-// Depth at which the writers store a picture: the smallest of 1, 4, 8 that holds its colours.
-int SaveBitCountOf(const BitmapInfoHeader& h) {
-  int count = ColorCountOf(h);
+// Depth at which the writers store `count` colours: the smallest of 1, 4, 8 that holds them.
+int SaveBitCountOf(int count) {
   if (count == 0) return 24;
   if (count <= 2) return 1;
   if (count <= 16) return 4;
-  return h.biBitCount;
+  return 8;
 }
 
 }  // namespace
@@ -217,7 +216,30 @@ uint64_t DIBImage::GetImageBytes() const {
   return uint64_t(GetRowStride()) * uint64_t(Header().biHeight);
 }
 
-int DIBImage::GetSaveBitCount() const { return dib_ ? SaveBitCountOf(Header()) : 0; }
+// Files from other programs may hold indexes past their colour table; a written table covers
+// them, or peer readers refuse the file.
+int DIBImage::GetSaveColorCount() const {
+  int count = GetColorCount();
+  if (count == 0 || count == int(kMaxColors)) return count;
+  ImageLock lock(*this);
+  if (!lock) return count;
+  int width = Width(), height = Height();
+  int highest = count - 1;
+  for (int y = 0; y < height && highest < int(kMaxColors) - 1; ++y) {
+    const uint8_t* row = RowPtr(y);
+    highest = std::max<int>(highest, *std::max_element(row, row + width));
+  }
+  return highest + 1;
+}
+
+std::vector<RgbQuad> DIBImage::GetSaveColorTable() const {
+  std::vector<RgbQuad> table(static_cast<size_t>(GetSaveColorCount()));
+  int count = GetColorCount();
+  for (int i = 0; i < count; ++i) table[size_t(i)] = ColorAt(i);
+  return table;
+}
+
+int DIBImage::GetSaveBitCount() const { return dib_ ? SaveBitCountOf(GetSaveColorCount()) : 0; }
 
 uint32_t DIBImage::GetSaveRowStride() const {
   if (!dib_) return 0;
@@ -230,7 +252,7 @@ uint64_t DIBImage::GetSaveImageBytes() const {
 
 uint64_t DIBImage::GetSaveDibBytes(bool quads) const {
   if (!dib_) return 0;
-  return kHeaderBytes + ColorTableBytes(quads) + GetSaveImageBytes();
+  return kHeaderBytes + uint64_t(GetSaveColorCount()) * (quads ? 4 : 3) + GetSaveImageBytes();
 }
 
 bool DIBImage::HasPicture() const {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/rect.h"
 #include "image/block.h"
@@ -71,6 +72,11 @@ class DIBImage {
   uint32_t ColorTableBytes(bool quads) const;
   uint32_t GetRowStride() const;
   uint64_t GetImageBytes() const;
+  // The entries a written colour table holds: the colour count, raised to cover every index
+  // the pixels use (0 for true colour); and those entries, black past the colour count.
+  int GetSaveColorCount() const;
+  std::vector<RgbQuad> GetSaveColorTable() const;
+  // The depth a writer stores: 1, 4 or 8 bits as GetSaveColorCount needs, 24 for true colour.
   int GetSaveBitCount() const;
   uint32_t GetSaveRowStride() const;
   uint64_t GetSaveImageBytes() const;

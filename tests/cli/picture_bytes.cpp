@@ -62,6 +62,15 @@ std::vector<uint8_t> Bmp8ThreeColours() {
   return b.bytes;
 }
 
+std::vector<uint8_t> Bmp8IndexesPastTable() {
+  Bytes b = BmpHeaders(4, 2, 8, 2, 0, 8);
+  b.U8(0x20).U8(0x40).U8(0x60).U8(0)   // 0
+      .U8(0xA0).U8(0xB0).U8(0xC0).U8(0);  // 1
+  b.U8(1).U8(9).U8(0).U8(1);  // bottom row
+  b.U8(0).U8(1).U8(5).U8(0);  // top row
+  return b.bytes;
+}
+
 std::vector<uint8_t> Os2Bmp1() {
   Bytes b;
   b.Text("BM").Le32(14 + 12 + 6 + 12).Le16(0).Le16(0).Le32(14 + 12 + 6);

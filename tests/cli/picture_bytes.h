@@ -20,6 +20,9 @@ class Bytes {
 std::vector<uint8_t> Bmp24(int width = 3, int height = 2, bool withPixels = true);
 // Windows BMP, 8 bits, 4 x 2, colours used 3 (black, white, red): rows 0 1 2 0 / 2 1 0 1.
 std::vector<uint8_t> Bmp8ThreeColours();
+// Windows BMP, 8 bits, 4 x 2, colours used 2, but pixels also at indexes 5 and 9, past the
+// table (readers show them black): rows 0 1 5 0 / 1 9 0 1.
+std::vector<uint8_t> Bmp8IndexesPastTable();
 // OS/2 BMP, 1 bit, 5 x 3, black and white.
 std::vector<uint8_t> Os2Bmp1();
 // Windows BMP, 124-byte header, RLE8, 4 x 2, colours used 3 (black, white, red).

@@ -2,6 +2,8 @@
 // colour count, and round trips through the reader at every depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bmp_fixtures.h"
 #include "formats/bmp_codec.h"
 #include "image/dib_image.h"
@@ -62,22 +64,27 @@ TEST_F(BmpWrite_, TwoColoursAsOneBitWindowsBytes) {
   EXPECT_EQ(Save(picture, FormatCode::WindowsBmp), expected);
 }
 
+// The core header has no colours-used field: readers take 2^depth entries, so the table is
+// padded with black to 16.
 TEST_F(BmpWrite_, ThreeColoursAsFourBitOs2Bytes) {
   DIBImage picture;
   SmallPalettePicture(picture, 3, {1, 2, 2}, {2, 0, 1});
-  const std::vector<uint8_t> expected = {
-      'B', 'M', 43, 0, 0, 0,  // type, file size 14 + 12 + 9 + 8
+  std::vector<uint8_t> expected = {
+      'B', 'M', 82, 0, 0, 0,  // type, file size 14 + 12 + 48 + 8
       0, 0, 0, 0,             // reserved
-      35, 0, 0, 0,            // pixel offset
+      74, 0, 0, 0,            // pixel offset
       12, 0, 0, 0,            // core header size
       3, 0, 2, 0,             // width 3, height 2
       1, 0, 4, 0,             // planes 1, 4 bits
       0x10, 0x20, 0x30,       // colours as blue, green, red
       0x11, 0x20, 0x30,       //
       0x12, 0x20, 0x30,       //
+  };
+  expected.insert(expected.end(), 13 * 3, 0);  // entries 3..15 black
+  expected.insert(expected.end(), {
       0x20, 0x10, 0, 0,       // bottom row 2 0 1
       0x12, 0x20, 0, 0,       // top row 1 2 2
-  };
+  });
   EXPECT_EQ(Save(picture, FormatCode::Os2Bmp), expected);
 }
 
@@ -126,7 +133,9 @@ TEST_P(BmpRoundTrip, WritesTheDepthAndReadsBackTheSamePicture) {
   bool os2 = c.code == FormatCode::Os2Bmp;
   uint32_t headerSize = os2 ? 12 : 40;
   uint64_t stride = RowStride(width, c.depth);
-  uint32_t tableBytes = uint32_t(c.colors) * (os2 ? 3 : 4);
+  // An OS/2 table always holds 2^depth entries.
+  int entries = os2 && c.colors > 0 ? 1 << c.depth : c.colors;
+  uint32_t tableBytes = uint32_t(entries) * (os2 ? 3 : 4);
   ASSERT_EQ(file.size(), 14 + headerSize + tableBytes + stride * height);
   EXPECT_EQ(Le32(file, 2), file.size());
   EXPECT_EQ(Le32(file, 10), 14 + headerSize + tableBytes);
@@ -143,7 +152,7 @@ TEST_P(BmpRoundTrip, WritesTheDepthAndReadsBackTheSamePicture) {
   DIBImage back;
   ASSERT_TRUE(back.LoadFile(folder_.File("out.bmp")));
   EXPECT_EQ(back.GetFormatCode(), c.code);
-  EXPECT_EQ(back.GetColorCount(), c.colors);
+  EXPECT_EQ(back.GetColorCount(), entries);
   ImageLock a(picture), b(back);
   for (int y = 0; y < height; ++y) {
     size_t rowBytes = size_t(c.colors == 0 ? width * 3 : width);
@@ -152,6 +161,10 @@ TEST_P(BmpRoundTrip, WritesTheDepthAndReadsBackTheSamePicture) {
   }
   EXPECT_TRUE(std::equal(picture.GetColorTable(), picture.GetColorTable() + c.colors * 4,
                          back.GetColorTable()));
+  const uint8_t* padding = back.GetColorTable() + c.colors * 4;
+  EXPECT_TRUE(std::all_of(padding, padding + (entries - c.colors) * 4,
+                          [](uint8_t b) { return b == 0; }))
+      << "entries past the colour count are black";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -84,9 +84,10 @@ const Bytes kThreeDataBytes = {2, 0x00, 0x00};
 INSTANTIATE_TEST_SUITE_P(
     Readers, SizeBound,
     testing::Values(
-        // 16 x 16 plain pixels are 768 bytes; an eighth of them is enough, pixels past the end
-        // reading as 255.
-        BoundCase{"TargaPlainHoldingAnEighth", Targa(2, 16, 16, Bytes(96, 7)), TgaRead, {}, true},
+        // 16 x 16 plain pixels are 768 bytes; an eighth of them is enough to make the picture,
+        // pixels past the end reading as 255, and the read is reported partial.
+        BoundCase{"TargaPlainHoldingAnEighth", Targa(2, 16, 16, Bytes(96, 7)), TgaRead,
+                  kTargaShort, true},
         BoundCase{"TargaPlainHoldingLess", Targa(2, 16, 16, Bytes(95, 7)), TgaRead, kTargaShort,
                   false},
         BoundCase{"TargaRunsAtTheBound", Targa(10, 16, 16, kOneRun), TgaRead, kTargaShort, true},

@@ -174,15 +174,16 @@ TEST_F(TgaReaderTest, GrayValueBecomesBlueGreenAndRed) {
   EXPECT_EQ(PixelAt(image_, 3, 0), (RgbQuad{255, 255, 255, 0}));
 }
 
-TEST_F(TgaReaderTest, PixelsPastTheEndOfAPlainFileReadAs255) {
+// A file cut short keeps its filled rows but is a partial read, not a complete picture.
+TEST_F(TgaReaderTest, PlainFileCutShortReadsAs255AndIsReportedPartial) {
   TgaSpec spec;
   spec.width = 2;
   spec.height = 2;
-  ASSERT_TRUE(Load(Concat(Header(spec), {1, 2, 3, 4})));
+  EXPECT_FALSE(Load(Concat(Header(spec), {1, 2, 3, 4})));
   EXPECT_EQ(PixelAt(image_, 0, 1), (RgbQuad{1, 2, 3, 0}));
   EXPECT_EQ(PixelAt(image_, 1, 1), (RgbQuad{4, 255, 255, 0}));
   EXPECT_EQ(PixelAt(image_, 1, 0), (RgbQuad{255, 255, 255, 0}));
-  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(host_.messages, std::vector<std::string>{"Premature EOF in Targa file"});
 }
 
 struct FatalCase {
