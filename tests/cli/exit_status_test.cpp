@@ -68,25 +68,52 @@ TEST(CliExitStatus, SuccessReplacesOut) {
   EXPECT_EQ(ReadBytes(out), Bmp24());
 }
 
-// The GIF reader stops after two of sixteen pixels and keeps the rows it has.
-TEST(CliKeepPartial, CutShortGifIsWrittenOnlyWhenAskedFor) {
+struct CutShortCase {
+  const char* name;
+  const char* inName;
+  std::vector<uint8_t> (*make)();
+  const char* text;
+  int width, height;
+};
+
+class CliCutShort : public testing::TestWithParam<CutShortCase> {};
+
+TEST_P(CliCutShort, IsWrittenOnlyWhenAskedFor) {
+  const CutShortCase& c = GetParam();
   ScratchDir scratch;
-  std::string in = scratch.File("cut.gif"), out = scratch.File("out.bmp");
-  WriteBytes(in, GifCutShort());
+  std::string in = scratch.File(c.inName), out = scratch.File("out.bmp");
+  WriteBytes(in, c.make());
   WriteBytes(out, kOldOut);
 
   CliRun refused = RunCli(scratch, {"convert", in, out});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_TRUE(Contains(refused.err, "Premature EOF in GIF file")) << refused.err;
+  EXPECT_TRUE(Contains(refused.err, c.text)) << refused.err;
   EXPECT_TRUE(Contains(refused.err, "--keep-partial")) << refused.err;
   EXPECT_EQ(ReadBytes(out), kOldOut);
 
   CliRun kept = RunCli(scratch, {"convert", in, out, "--keep-partial"});
   EXPECT_EQ(kept.status, 0) << kept.err;
   Probe p = ProbePicture(out);
-  EXPECT_EQ(p.width, 4);
-  EXPECT_EQ(p.height, 4);
+  EXPECT_EQ(p.width, c.width);
+  EXPECT_EQ(p.height, c.height);
 }
+
+// A plain Targa whose last pixel is missing: its rows are filled, but the read is partial.
+std::vector<uint8_t> TargaCutShort() {
+  std::vector<uint8_t> bytes = Targa24();
+  bytes.resize(bytes.size() - 3);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliCutShort,
+    testing::Values(
+        // The GIF reader stops after two of sixteen pixels and keeps the rows it has.
+        CutShortCase{"Gif", "cut.gif", [] { return GifCutShort(); }, "Premature EOF in GIF file",
+                     4, 4},
+        CutShortCase{"PlainTarga", "cut.tga", TargaCutShort, "Premature EOF in Targa file", 2,
+                     2}),
+    [](const testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
 
 // A truncated JPEG: the library's warning is answered "No" (go on), and what it made of the
 // missing part counts as a partial decode.

@@ -205,7 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"CodeSize12", Header2x1(Concat(kDescriptor2x1, {12, 2, 0x84, 0x51, 0, ';'})),
                   "Bogus codesize 12"},
         FatalCase{"DataBlockCutShort", Header2x1(Concat(kDescriptor2x1, {2, 200, 0x84})),
-                  "Premature EOF in GIF file"}),
+                  "Premature EOF in GIF file"},
+        // An image of no pixels is refused by its own text, not as a lack of memory.
+        FatalCase{"ZeroWidthImage",
+                  Header2x1({',', 0, 0, 0, 0, 0, 0, 1, 0, 0x00, 2, 2, 0x84, 0x51, 0, ';'}),
+                  "Empty GIF image"},
+        FatalCase{"ZeroHeightImage",
+                  Header2x1({',', 0, 0, 0, 0, 2, 0, 0, 0, 0x00, 2, 2, 0x84, 0x51, 0, ';'}),
+                  "Empty GIF image"}),
     [](const testing::TestParamInfo<FatalCase>& info) { return info.param.name; });
 
 TEST_F(GifReaderTest, UnknownVersionAsksAndGoesOnWithOk) {

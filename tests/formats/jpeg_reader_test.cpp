@@ -121,6 +121,41 @@ TEST_F(JpegReader, GrayscaleFileBecomesTrueColourWithEqualComponents) {
     }
 }
 
+// The library refuses to choose fewer than 8 colours ("Black & White" asks for 2): such a read
+// is what our own quantizer makes of the true-colour picture.
+struct FewColoursCase {
+  const char* name;
+  int colors;
+  int dither;
+};
+
+class JpegFewColours : public ::testing::TestWithParam<FewColoursCase> {
+ protected:
+  SettingsScope settings;
+  CaptionHost host;
+};
+
+TEST_P(JpegFewColours, ReadInTrueColourAndReducedByOurQuantizer) {
+  const FewColoursCase& c = GetParam();
+  DIBImage expected;
+  ASSERT_TRUE(expected.LoadFile(JpegFixture("colour_64x48.jpg")));
+  ASSERT_TRUE(expected.ConvertDepth(c.colors, c.dither != 0, false));
+
+  Quantize(TheSettings(), c.colors);
+  TheSettings().useDithering = c.dither;
+  DIBImage image;
+  ASSERT_TRUE(image.LoadFile(JpegFixture("colour_64x48.jpg")));
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+  ASSERT_EQ(image.GetColorCount(), c.colors);
+  EXPECT_TRUE(PicturesMatch(image, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, JpegFewColours,
+                         ::testing::Values(FewColoursCase{"BlackAndWhite", 2, 1},
+                                           FewColoursCase{"FiveUndithered", 5, 0},
+                                           FewColoursCase{"Seven", 7, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(JpegReader, FixedColoursBecomeExactlyTheWindows16Table) {
   Fixed16(TheSettings());
   DIBImage image;

@@ -223,6 +223,13 @@ TgaSpec WithId(int idLength) {
   return s;
 }
 
+TgaSpec WithSize(int width, int height) {
+  TgaSpec s;
+  s.width = width;
+  s.height = height;
+  return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, TgaFatal,
     testing::Values(
@@ -238,7 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Premature EOF in Targa file"},
         FatalCase{"IdLongerThanTheFile", Concat(Header(WithId(10)), {1, 2}),
                   "Premature EOF in Targa file"},
-        FatalCase{"NoPacketHeader", Header(WithType(10, 24)), "Premature EOF in Targa file"}),
+        FatalCase{"NoPacketHeader", Header(WithType(10, 24)), "Premature EOF in Targa file"},
+        // A picture of no pixels is refused by the format's own text, not as a lack of memory.
+        FatalCase{"ZeroWidth", Concat(Header(WithSize(0, 2)), {1, 2, 3}),
+                  "Invalid or unsupported Targa file"},
+        FatalCase{"ZeroHeight", Concat(Header(WithSize(2, 0)), {1, 2, 3}),
+                  "Invalid or unsupported Targa file"}),
     [](const testing::TestParamInfo<FatalCase>& info) { return info.param.name; });
 
 TEST_F(TgaReaderTest, RunLengthFileCutShortKeepsTheRowsRead) {
