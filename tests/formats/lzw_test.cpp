@@ -1,13 +1,22 @@
 // The GIF LZW encoder and decoder on their own: exact code packing, round trips through the
-// clear-block path, and hostile streams that must stop cleanly.
+// clear-block path, the last table entry as another encoder uses it, the encoder's clear once
+// its table is full, and hostile streams that must stop cleanly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "formats/lzw_decoder.h"
 #include "formats/lzw_encoder.h"
+#include "image/dib_image.h"
+#include "support/paths.h"
+#include "support/peer_decode.h"
+#include "support/picture_match.h"
+#include "support/recording_host.h"
+#include "support/scratch_files.h"
 
 namespace {
 
@@ -75,6 +84,129 @@ std::vector<uint8_t> Rechunk(const std::vector<uint8_t>& blocks, size_t size) {
   out.push_back(0);
   return out;
 }
+
+// The codes of a stream of sub-blocks (file layout), read as any GIF decoder reads them: the
+// width grows when the next free code needs another bit, and a clear starts the table anew.
+// For each clear after the first, the table size the decoder had reached; and the codes read
+// while the table was full (an encoder may go on without clearing).
+struct CodeStream {
+  std::vector<int> codes;
+  std::vector<int> tableSizeAtClear;
+  std::vector<int> codesWhileFull;
+};
+
+CodeStream ReadCodes(const std::vector<uint8_t>& blocks, int minCodeSize) {
+  std::vector<uint8_t> data;
+  for (size_t at = 0; at < blocks.size() && blocks[at] != 0; at += 1 + blocks[at])
+    data.insert(data.end(), blocks.begin() + at + 1, blocks.begin() + at + 1 + blocks[at]);
+  const int clear = 1 << minCodeSize, end = clear + 1;
+  int width = minCodeSize + 1, next = clear + 2;
+  bool afterClear = true;
+  CodeStream stream;
+  for (size_t bit = 0; bit + size_t(width) <= data.size() * 8;) {
+    int code = 0;
+    for (int i = 0; i < width; ++i, ++bit) code |= ((data[bit / 8] >> (bit % 8)) & 1) << i;
+    stream.codes.push_back(code);
+    if (code == end) break;
+    if (code == clear) {
+      if (stream.codes.size() > 1) stream.tableSizeAtClear.push_back(next);
+      width = minCodeSize + 1;
+      next = clear + 2;
+      afterClear = true;
+      continue;
+    }
+    if (next == 4096) stream.codesWhileFull.push_back(code);
+    if (!afterClear && next < 4096 && ++next == 1 << width && width < 12) ++width;
+    afterClear = false;
+  }
+  return stream;
+}
+
+// The minimum code size and the image data sub-blocks of a GIF's first image.
+struct GifImageData {
+  int minCodeSize = 0;
+  std::vector<uint8_t> blocks;
+};
+
+GifImageData FirstImageData(const std::vector<uint8_t>& gif) {
+  auto tableBytes = [](uint8_t flags) { return flags & 0x80 ? 3 * (2 << (flags & 7)) : 0; };
+  size_t at = 13 + size_t(tableBytes(gif[10]));
+  while (at < gif.size() && gif[at] == '!') {  // extensions: label, then sub-blocks
+    at += 2;
+    while (at < gif.size() && gif[at] != 0) at += 1 + gif[at];
+    ++at;
+  }
+  GifImageData image;
+  if (at + 11 > gif.size() || gif[at] != ',') return image;
+  at += 10 + size_t(tableBytes(gif[at + 9]));
+  image.minCodeSize = gif[at++];
+  size_t start = at;
+  while (at < gif.size() && gif[at] != 0) at += 1 + gif[at];
+  image.blocks.assign(gif.begin() + ptrdiff_t(start), gif.begin() + ptrdiff_t(at + 1));
+  return image;
+}
+
+bool Holds(const std::vector<int>& codes, int code) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+struct LastEntryCase {
+  const char* name;
+  const char* fixture;
+  bool fromFullTable;  // code 4095 is sent while the table is full, not just as it is defined
+};
+
+class LzwLastEntry : public testing::TestWithParam<LastEntryCase> {};
+
+// Other encoders send code 4095, the last table entry: our decode must be giflib's.
+TEST_P(LzwLastEntry, DecodesAsGiflibDoes) {
+  std::string path = FixturePath(GetParam().fixture);
+  GifImageData data = FirstImageData(test_support::ReadBytes(path));
+  CodeStream stream = ReadCodes(data.blocks, data.minCodeSize);
+  ASSERT_TRUE(Holds(GetParam().fromFullTable ? stream.codesWhileFull : stream.codes, 4095))
+      << "the fixture no longer sends code 4095";
+
+  RecordingHost host;
+  DIBImage ours, giflib;
+  ASSERT_TRUE(ours.LoadFile(path));
+  std::string error;
+  ASSERT_TRUE(PeerDecode(PeerTool::Gif2Rgb, path, giflib, error)) << error;
+  EXPECT_TRUE(PicturesMatch(ours, giflib));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LzwLastEntry,
+    testing::Values(
+        LastEntryCase{"ImageMagickRightAfterDefiningIt", "gif/lzw_code4095_imagemagick.gif",
+                      false},
+        // A decoder that never defines entry 4095 reads these codes wrong.
+        LastEntryCase{"DeferredClearFromTheFullTable", "gif/lzw_deferred_clear.gif", true}),
+    [](const testing::TestParamInfo<LastEntryCase>& info) { return std::string(info.param.name); });
+
+struct ClearCase {
+  const char* name;
+  int codeSize;
+};
+
+class LzwEncoderClears : public testing::TestWithParam<ClearCase> {};
+
+// A decoder gives the table no more than 4096 entries; an encoder that went on without
+// clearing would still be decodable, but compress worse and never meet this.
+TEST_P(LzwEncoderClears, OnceEveryCodeIsTaken) {
+  std::mt19937 random(5);
+  std::vector<uint8_t> noise(200000);
+  for (auto& b : noise) b = uint8_t(random() & ((1u << GetParam().codeSize) - 1));
+  CodeStream stream = ReadCodes(EncodeAll(noise, GetParam().codeSize), GetParam().codeSize);
+  ASSERT_EQ(stream.codes.front(), 1 << GetParam().codeSize) << "the stream starts with a clear";
+  ASSERT_GE(stream.tableSizeAtClear.size(), 2u);
+  for (int size : stream.tableSizeAtClear) EXPECT_EQ(size, 4096);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodeSizes, LzwEncoderClears,
+                         testing::Values(ClearCase{"Two", 2}, ClearCase{"Eight", 8}),
+                         [](const testing::TestParamInfo<ClearCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(LzwEncoder, PacksCodesFromTheLowEndWithGrowingWidth) {
   // Code size 2: clear 4, end 5. "0 0 0 0" gives clear(3 bits) 0(3) 6(3) 0(3), the width
