@@ -246,6 +246,10 @@ uint16_t Quantizer::HistogramCell(int r, int g, int b) const {
   return state_->histogram[CellIndex(r & 31, g & 31, b & 31)];
 }
 
+int Quantizer::DitherErrorLimit(int error) const {
+  return state_->errorLimit[size_t(std::clamp(error, -255, 255) + 255)];
+}
+
 Quantizer& TheQuantizer() {
   static Quantizer quantizer;
   return quantizer;

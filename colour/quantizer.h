@@ -73,6 +73,9 @@ class Quantizer {
   // The raw histogram / cache cell at cell coordinates (each 0..31): a pixel count while
   // prescanning, index + 1 (0 = not yet known) once a map is in use. For diagnosis and tests.
   uint16_t HistogramCell(int r, int g, int b) const;
+  // The error (-255..255) a dithered pixel passes on when the map has more than 16 colours,
+  // from the table the dithering uses. For diagnosis and tests.
+  int DitherErrorLimit(int error) const;
 
  private:
   struct State;

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/paths.h"
+
 #include <ostream>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <array>
 #include <cstring>
 #include <random>
@@ -413,6 +417,79 @@ TEST(Dither, IndexRowsDitherInPlaceLikeTheirColours) {
   q.DitherIndexRow(row, row, 4);
   EXPECT_EQ(std::vector<uint8_t>(row, row + 4), (std::vector<uint8_t>{0, 1, 0, 0}));
 }
+
+// ---- Golden: median cut and dithering together ----
+
+// The map and the dithered indexes of a 32 x 24 gradient reduced to 64 colours, as a second,
+// plain implementation of the quantizer made them (fixtures/quantizer/make_gradient64.py).
+// Any change to the box choice, the split, the colour of a box, the inverse map or the error
+// weights moves some of them.
+struct GoldenDump {
+  std::vector<Rgb> colours;
+  std::vector<std::vector<int>> rows;
+};
+
+GoldenDump ReadGolden(const std::string& path, int colours, int width, int height) {
+  std::ifstream in(path);
+  std::string comment;
+  std::getline(in, comment);
+  GoldenDump dump;
+  for (int i = 0; i < colours; ++i) {
+    Rgb c{};
+    in >> c.r >> c.g >> c.b;
+    dump.colours.push_back(c);
+  }
+  dump.rows.assign(size_t(height), std::vector<int>(size_t(width)));
+  for (auto& row : dump.rows)
+    for (int& index : row) in >> index;
+  EXPECT_TRUE(in) << "cannot read " << path;
+  return dump;
+}
+
+Rgb GradientPixel(int x, int y) { return Rgb{x * 8, (x * y * 3) % 256, y * 10}; }
+
+TEST(Golden, GradientTo64DitheredColours) {
+  constexpr int kWidth = 32, kHeight = 24;
+  GoldenDump golden = ReadGolden(FixturePath("quantizer/gradient64.txt"), 64, kWidth, kHeight);
+  std::vector<std::vector<uint8_t>> rows;
+  for (int y = 0; y < kHeight; ++y) {
+    std::vector<Rgb> pixels;
+    for (int x = 0; x < kWidth; ++x) pixels.push_back(GradientPixel(x, y));
+    rows.push_back(RgbRow(pixels));
+  }
+  Quantizer q;
+  for (const auto& row : rows) q.PrescanRgbRow(row.data(), kWidth);
+  q.SelectColors(64);
+  ASSERT_EQ(q.GetColorMapCount(), 64);
+  EXPECT_EQ(Slots(q, 0, 64), golden.colours);
+  q.ResetDither();
+  for (int y = 0; y < kHeight; ++y) {
+    uint8_t out[kWidth];
+    q.DitherRgbRow(rows[size_t(y)].data(), out, kWidth);
+    EXPECT_EQ(std::vector<int>(out, out + kWidth), golden.rows[size_t(y)]) << "row " << y;
+  }
+}
+
+// The error passed on to the next pixels when the map has more than 16 colours.
+struct LimitCase {
+  int error, limited;
+};
+
+class ErrorLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(ErrorLimit, SmallInFullMediumHalvedLargeCapped) {
+  Quantizer q;
+  EXPECT_EQ(q.DitherErrorLimit(GetParam().error), GetParam().limited);
+  EXPECT_EQ(q.DitherErrorLimit(-GetParam().error), -GetParam().limited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ErrorLimit,
+                         testing::Values(LimitCase{0, 0}, LimitCase{15, 15}, LimitCase{16, 16},
+                                         LimitCase{17, 16}, LimitCase{18, 17}, LimitCase{47, 31},
+                                         LimitCase{48, 32}, LimitCase{255, 32}),
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                           return "Error" + std::to_string(info.param.error);
+                         });
 
 TEST(Quantizer, InitQuantizerReturnsToTheInitialState) {
   Quantizer q;
