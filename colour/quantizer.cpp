@@ -150,6 +150,8 @@ bool Quantizer::InitQuantizer() {
 
 void Quantizer::SetSourcePalette(const uint8_t* table, int count) {
   count = ClampCount(count);
+  // Pixels may use indexes past their table; those read black, not an earlier table's colours.
+  state_->sourceTable.fill(RgbQuad{});
   if (count > 0) std::memcpy(state_->sourceTable.data(), table, size_t(count) * 4);
 }
 

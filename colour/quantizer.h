@@ -28,7 +28,8 @@ class Quantizer {
   // previous state is then kept.
   bool InitQuantizer();
 
-  // Copies `count` (0..256) RGBQUADs: the colour table of the 8-bit rows that follow.
+  // Copies `count` (0..256) RGBQUADs: the colour table of the 8-bit rows that follow. Indexes
+  // at or past `count` stand for black.
   void SetSourcePalette(const uint8_t* table, int count);
   // Makes `table` (`count` RGBQUADs, 0..256) the target map. A map equal to the current one in
   // count, blue, green and red keeps the inverse-map cache; any other clears it.

@@ -310,6 +310,17 @@ TEST(MapRows, IndexRowsMapInPlaceThroughTheSourcePalette) {
   EXPECT_EQ(std::vector<uint8_t>(row, row + 4), (std::vector<uint8_t>{15, 1, 4, 1}));
 }
 
+TEST(MapRows, IndexesPastTheSourcePaletteReadBlack) {
+  Quantizer q;
+  q.SetTargetColorMap(Table({kBlack, kWhite}).data(), 2);
+  std::vector<uint8_t> white(256 * 4, 255);
+  q.SetSourcePalette(white.data(), 256);
+  q.SetSourcePalette(white.data(), 2);  // a smaller table after a larger one
+  uint8_t row[3] = {1, 2, 200};
+  q.MapIndexRow(row, row, 3);
+  EXPECT_EQ(std::vector<uint8_t>(row, row + 3), (std::vector<uint8_t>{1, 0, 0}));
+}
+
 TEST(MapRows, TranslateRowInPlace) {
   Quantizer q;
   uint8_t table[256];

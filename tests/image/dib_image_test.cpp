@@ -2,6 +2,7 @@
 // counts read from headers, save depths, and size arithmetic that must not overflow.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "image/background.h"
@@ -118,6 +119,43 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCountCase{"TwentyFourBits", 24, 0, 0},
                     HeaderCountCase{"TwentyFourBitsWithClrUsed", 24, 5, 0},
                     HeaderCountCase{"ClrUsedPastTheTableIsCut", 8, 5000, 256}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pixels from other programs' files may use indexes past the colour table: what a writer
+// stores covers them, black past the colour count.
+struct SaveTableCase {
+  const char* name;
+  int colors;
+  int index;  // one pixel's index
+  int savedColors;
+  int saveBits;
+};
+
+class SaveTable : public testing::TestWithParam<SaveTableCase> {};
+
+TEST_P(SaveTable, CoversEveryIndexUsed) {
+  const SaveTableCase& c = GetParam();
+  DIBImage image;
+  ASSERT_TRUE(image.Create(10, 3, false, nullptr, c.colors, 0));
+  {
+    ImageLock lock(image);
+    image.RowPtr(2)[9] = uint8_t(c.index);
+    std::memset(image.GetColorTable() + 4 * c.colors, 0xFF, 4 * (256 - c.colors));  // stale slots
+  }
+  EXPECT_EQ(image.GetSaveColorCount(), c.savedColors);
+  EXPECT_EQ(image.GetSaveBitCount(), c.saveBits);
+  std::vector<RgbQuad> table = image.GetSaveColorTable();
+  ASSERT_EQ(table.size(), size_t(c.savedColors));
+  for (int i = 0; i < c.savedColors; ++i)
+    EXPECT_EQ(table[size_t(i)], i < c.colors ? image.ColorAt(i) : RgbQuad{}) << "entry " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indexes, SaveTable,
+    testing::Values(SaveTableCase{"InsideTheTable", 3, 2, 3, 4},
+                    SaveTableCase{"PastTwoColours", 2, 5, 6, 4},
+                    SaveTableCase{"PastSixteen", 16, 16, 17, 8},
+                    SaveTableCase{"LastSlotPast252", 252, 255, 256, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SaveDepthCase {
