@@ -4,11 +4,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/scratch_files.h"
 
 namespace {
 
@@ -30,11 +29,6 @@ const ToolRow& RowOf(PeerTool tool) {
   return kTools[0];
 }
 
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Fills a 24-bit picture from RGB (three bytes) or gray (one byte) samples, top row first.
 bool PictureFromSamples(const uint8_t* samples, int width, int height, int channels,
                         DIBImage& picture) {
@@ -53,7 +47,7 @@ bool PictureFromSamples(const uint8_t* samples, int width, int height, int chann
 
 // A binary PPM (P6) or PGM (P5) with a maximum value of 255.
 bool ReadPnm(const std::string& path, DIBImage& picture) {
-  std::vector<uint8_t> bytes = ReadAll(path);
+  std::vector<uint8_t> bytes = test_support::ReadBytes(path);
   bytes.push_back(0);
   char magic[3] = {};
   int width = 0, height = 0, maxValue = 0, headerBytes = 0;
@@ -69,10 +63,10 @@ bool ReadPnm(const std::string& path, DIBImage& picture) {
 
 // gif2rgb writes bare RGB triples for the whole logical screen, whose size is in the GIF.
 bool ReadScreenRgb(const std::string& gifPath, const std::string& rgbPath, DIBImage& picture) {
-  std::vector<uint8_t> gif = ReadAll(gifPath);
+  std::vector<uint8_t> gif = test_support::ReadBytes(gifPath);
   if (gif.size() < 10) return false;
   int width = gif[6] | gif[7] << 8, height = gif[8] | gif[9] << 8;
-  std::vector<uint8_t> rgb = ReadAll(rgbPath);
+  std::vector<uint8_t> rgb = test_support::ReadBytes(rgbPath);
   if (width < 1 || height < 1 || rgb.size() != size_t(width) * height * 3) return false;
   return PictureFromSamples(rgb.data(), width, height, 3, picture);
 }
@@ -83,7 +77,9 @@ const char* PeerToolName(PeerTool tool) { return RowOf(tool).program; }
 
 bool PeerDecode(PeerTool tool, const std::string& path, DIBImage& picture, std::string& error) {
   const ToolRow& row = RowOf(tool);
-  std::string decoded = path + ".peer", errPath = path + ".peer-errors";
+  // The tool's output goes to a folder of its own: `path` may be in a read-only tree.
+  test_support::ScratchDir scratch;
+  std::string decoded = scratch.File("decoded"), errPath = scratch.File("errors");
   std::vector<std::string> arguments;
   std::string outPath = "/dev/null";
   switch (tool) {
@@ -111,7 +107,5 @@ bool PeerDecode(PeerTool tool, const std::string& path, DIBImage& picture, std::
   } else {
     error.clear();
   }
-  std::remove(decoded.c_str());
-  std::remove(errPath.c_str());
   return error.empty();
 }
