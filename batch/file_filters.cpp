@@ -39,11 +39,14 @@ bool HeldExclusively(int fd) {
   return false;
 }
 
+// JPEG files come with any of these extensions; the type's text names only the first.
+constexpr const char* kJpegPatterns = "*.jpg;*.jpeg;*.jfif";
+
 }  // namespace
 
 const std::vector<FileFilter>& OpenFilters() {
   static const std::vector<FileFilter> filters = {
-      {"JPEG (*.jpg)", "*.jpg"},
+      {"JPEG (*.jpg)", kJpegPatterns},
       {"Windows (*.bmp,*.dib)", "*.bmp;*.dib"},
       {"OS/2 (*.bmp,*.dib)", "*.bmp;*.dib"},
       {"GIF 87a/89a (*.gif)", "*.gif"},
@@ -54,7 +57,7 @@ const std::vector<FileFilter>& OpenFilters() {
 
 const std::vector<FileFilter>& SaveFilters() {
   static const std::vector<FileFilter> filters = {
-      {"JPEG (*.jpg)", "*.jpg"},
+      {"JPEG (*.jpg)", kJpegPatterns},
       {"Windows (*.bmp,*.dib)", "*.bmp;*.dib"},
       {"OS/2 (*.bmp,*.dib)", "*.bmp;*.dib"},
       {"GIF 87a (*.gif)", "*.gif"},

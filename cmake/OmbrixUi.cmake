@@ -33,6 +33,7 @@ endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/shell/main.cpp AND TARGET ombrix_platform_qt)
   add_executable(ombrix ${CMAKE_SOURCE_DIR}/shell/main.cpp)
   target_link_libraries(ombrix PRIVATE ombrix_platform_qt)
+  target_compile_definitions(ombrix PRIVATE OMBRIX_VERSION="${PROJECT_VERSION}")
 
   # The help book beside the program: ombrix.hlp/ with one page per help context.
   file(GLOB OMBRIX_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*.html)

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -17,9 +18,18 @@ std::string Absolute(const std::string& path) {
 
 CommandOptions ParseCommandOptions(int argc, const char* const* argv) {
   CommandOptions options;
+  bool namesOnly = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--screenshot" && i + 1 < argc) {
+    if (namesOnly) {
+      if (!arg.empty()) options.fileNames.push_back(arg);
+    } else if (arg == "--") {
+      namesOnly = true;
+    } else if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = Absolute(argv[++i]);
     } else if (arg == "--first-paint") {
       options.firstPaint = true;
@@ -30,4 +40,20 @@ CommandOptions ParseCommandOptions(int argc, const char* const* argv) {
     }
   }
   return options;
+}
+
+void PrintCommandUsage(std::ostream& out) {
+  out << "Usage: ombrix [OPTION]... [FILE]...\n"
+         "Ombrix, a picture viewer, converter and retouching tool for Windows and OS/2 BMP,\n"
+         "GIF, JPEG and Targa files. One FILE is opened; several are shown as a slideshow.\n"
+         "\n"
+         "  --screenshot FILE   save a picture of the window to FILE (PNG) once the picture\n"
+         "                      has loaded, then exit\n"
+         "  --first-paint       print the moment of the first complete paint, then exit\n"
+         "  --command N         run menu command N after start-up\n"
+         "  --help              display this help and exit\n"
+         "  --version           output version information and exit\n"
+         "  --                  every later argument is a FILE\n"
+         "\n"
+         "ombrix-cli converts and inspects pictures without a window.\n";
 }

@@ -1,7 +1,8 @@
 // The options of the ombrix command line, read before the program starts: a screenshot file,
-// the first-paint timing, a command to post, and the picture names.
+// the first-paint timing, a command to post, usage and version requests, and the picture names.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,14 @@ struct CommandOptions {
   std::string screenshot;  // made absolute: loading changes the current folder
   bool firstPaint = false;
   int command = 0;
+  bool help = false;     // print the usage and stop
+  bool version = false;  // print the version and stop
   std::vector<std::string> fileNames;
 };
 
-// Reads `ombrix [--screenshot FILE] [--first-paint] [--command N] [file ...]`; every other
-// argument is one whole picture name, spaces included, and an empty one names nothing.
+// Reads `ombrix [--screenshot FILE] [--first-paint] [--command N] [--help] [--version] [--]
+// [file ...]`; every other argument is one whole picture name, spaces included, and an empty one
+// names nothing. After "--" every argument is a name, so a picture called "--help" can be opened.
 CommandOptions ParseCommandOptions(int argc, const char* const* argv);
+// The usage text of --help.
+void PrintCommandUsage(std::ostream& out);

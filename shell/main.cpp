@@ -1,5 +1,5 @@
 // The ombrix executable: the Qt backend under the program's start-up and message loop.
-//   ombrix [--screenshot FILE] [--first-paint] [--command N] [file ...]
+//   ombrix [--screenshot FILE] [--first-paint] [--command N] [--help] [--version] [file ...]
 // --screenshot renders the main window (and any dialog above it) to a PNG once it shows, then
 // ends the program; --first-paint paints the window once as soon as the picture named on the
 // command line has loaded, prints that moment on the monotonic clock (for bench/first_paint)
@@ -10,6 +10,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "platform/qt/qt_device_pixels.h"
@@ -82,8 +83,19 @@ void WatchFirstPaint(QtPlatform& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Usage and version need no display: answered before Qt looks for one.
+  CommandOptions early = ParseCommandOptions(argc, argv);
+  if (early.help) {
+    PrintCommandUsage(std::cout);
+    return 0;
+  }
+  if (early.version) {
+    std::cout << "ombrix (Ombrix) " << OMBRIX_VERSION << "\n";
+    return 0;
+  }
   UseDevicePixels();
   QApplication app(argc, argv);
+  // Again, without the options Qt has taken for itself.
   CommandOptions options = ParseCommandOptions(argc, argv);
   QtPlatform platform;
   InstallQtFileChooser();

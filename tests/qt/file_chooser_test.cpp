@@ -11,6 +11,10 @@
 #include <fstream>
 #include <functional>
 
+#include <QFileSystemModel>
+#include <set>
+
+#include "batch/file_filters.h"
 #include "platform/file_chooser.h"
 #include "support/scratch_files.h"
 #include "platform/qt/qt_file_chooser.h"
@@ -95,5 +99,66 @@ TEST_F(QtFileChooserTest, CancelChoosesNothing) {
   WhenChooserOpens([](QFileDialog& d) { d.reject(); });
   EXPECT_FALSE(RunFileChooser(request).chosen);
 }
+
+// The names the chooser lists (and lets be picked) in its folder, once the folder has loaded.
+std::set<std::string> ListedNames(QFileDialog& d) {
+  auto* model = d.findChild<QFileSystemModel*>();
+  if (!model) return {};
+  QModelIndex root = model->index(d.directory().absolutePath());
+  for (int i = 0; i < 500 && (model->canFetchMore(root) || model->rowCount(root) == 0); ++i) {
+    if (model->canFetchMore(root)) model->fetchMore(root);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  std::set<std::string> names;
+  for (int row = 0; row < model->rowCount(root); ++row) {
+    QModelIndex item = model->index(row, 0, root);
+    if (model->flags(item) & Qt::ItemIsEnabled) names.insert(model->fileName(item).toStdString());
+  }
+  return names;
+}
+
+struct TypeListCase {
+  const char* name;
+  int filterIndex;
+  std::set<std::string> listed;
+};
+
+class OpenTypeLists : public testing::TestWithParam<TypeListCase> {
+ protected:
+  test_support::ScratchDir scratch;
+};
+
+TEST_P(OpenTypeLists, TypesMatchExtensionsInAnyCase) {
+  std::filesystem::path folder = std::filesystem::path(scratch.File("x")).parent_path();
+  for (const char* name : {"ROSE.JPG", "tulip.jpeg", "Iris.JFIF", "CAT.BMP", "dog.Dib", "owl.GIF", "ant.TGA", "note.txt"}) {
+    std::ofstream(folder / name) << "x";
+  }
+  InstallQtFileChooser();
+  FileChooserRequest request;
+  request.title = "Open Image File";
+  for (const FileFilter& f : OpenFilters()) request.filters.emplace_back(f.description, f.pattern);
+  request.filterIndex = GetParam().filterIndex;
+  request.folder = folder.string();
+  std::set<std::string> listed;
+  std::string typeShown;
+  WhenChooserOpens([&](QFileDialog& d) {
+    listed = ListedNames(d);
+    typeShown = d.findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString();
+    d.reject();
+  });
+  RunFileChooser(request);
+  InstallFileChooser(nullptr);
+  EXPECT_EQ(typeShown, OpenFilters()[size_t(GetParam().filterIndex - 1)].description) << "the texts stay";
+  EXPECT_EQ(listed, GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, OpenTypeLists,
+    testing::Values(TypeListCase{"Jpeg", 1, {"ROSE.JPG", "tulip.jpeg", "Iris.JFIF"}},
+                    TypeListCase{"WindowsBmp", 2, {"CAT.BMP", "dog.Dib"}},
+                    TypeListCase{"Gif", 4, {"owl.GIF"}},
+                    TypeListCase{"Targa", 5, {"ant.TGA"}}),
+    [](const testing::TestParamInfo<TypeListCase>& info) { return info.param.name; });
 
 }  // namespace
