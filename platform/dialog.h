@@ -23,8 +23,8 @@ int GetDialogTemplateId(HWND dialog);
 // Dialog units to pixels with the dialog font (x by the average width / 4, y by the height / 8).
 RECT MapDialogRect(HWND dialog, const RECT& units);
 
-// Keyboard handling of dialogs (Tab, Enter for the default button, Escape for IDCANCEL); true
-// when the message was used.
+// Keyboard handling of dialogs (Tab, Enter for the default button, Escape for IDCANCEL with a
+// null lParam, a button's mnemonic letter clicks it); true when the message was used.
 bool IsDialogMessage(HWND dialog, const MSG& msg);
 
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -108,6 +108,43 @@ void SendButtonCommand(HWND dialog, int id) {
   SendMessage(dialog, WM_COMMAND, MAKEWPARAM(uint16_t(id), BN_CLICKED), LPARAM(HandleNumber(button)));
 }
 
+// Escape asks the dialog to cancel: IDCANCEL with no control in lParam, so a dialog whose
+// button 2 is not a Cancel button (a message box's "No") can tell the key from that button.
+void SendEscapeCommand(HWND dialog) {
+  HWND button = GetDlgItem(dialog, IDCANCEL);
+  if (button && !IsWindowEnabled(button)) return;
+  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(uint16_t(IDCANCEL), BN_CLICKED), 0);
+}
+
+// The letter after the single '&' of a control text, 0 for none.
+int MnemonicOf(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return std::tolower(static_cast<unsigned char>(text[i + 1]));
+    ++i;
+  }
+  return 0;
+}
+
+// A letter typed into a dialog clicks the visible, enabled button whose mnemonic it is; with
+// Alt held, and also without while the focus is not in a control that takes typing.
+bool PressMnemonic(HWND dialog, const MSG& msg) {
+  bool typing = GetClassName(GetFocus()) == "Edit" || GetClassName(GetFocus()) == "ComboBox";
+  if (msg.message == WM_CHAR && typing) return false;
+  int letter = std::tolower(int(msg.wParam & 0xFF));
+  if (!std::isalnum(letter)) return false;
+  for (HWND child : GetChildWindows(dialog)) {
+    if (GetClassName(child) != "Button" || MnemonicOf(GetWindowText(child)) != letter) continue;
+    if (!IsWindowVisible(child) || !IsWindowEnabled(child)) continue;
+    uint32_t type = GetWindowStyle(child) & BS_TYPEMASK;
+    if (type == BS_GROUPBOX) continue;
+    if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) SetFocus(child);
+    NativeButtonClicked(child);
+    return true;
+  }
+  return false;
+}
+
 bool IsCombo(HWND dialog, int id) {
   WindowRecord* w = FindWindowRecord(GetDlgItem(dialog, id));
   return w && w->kind == ControlKind::ComboBox;
@@ -287,14 +324,15 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
         SendButtonCommand(dialog, DefaultButtonId(dialog));
         return true;
       case VK_ESCAPE:
-        SendButtonCommand(dialog, IDCANCEL);
+        SendEscapeCommand(dialog);
         return true;
       default:
         return false;
     }
   }
-  if (msg.message == WM_CHAR) {
-    return msg.wParam == '\t' || msg.wParam == 0x1B || (msg.wParam == '\r' && !multiLine);
+  if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+    if (msg.wParam == '\t' || msg.wParam == 0x1B || (msg.wParam == '\r' && !multiLine)) return true;
+    return PressMnemonic(dialog, msg);
   }
   return false;
 }

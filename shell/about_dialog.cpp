@@ -11,7 +11,8 @@ intptr_t ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG:
       return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) != IDOK) return FALSE;
+      // Its one button, or Escape.
+      if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) return FALSE;
       EndDialog(dialog, 1);
       return TRUE;
     case WM_CLOSE:

@@ -16,15 +16,18 @@ struct ButtonFace {
   const char* text;  // null: hidden
   int result;
 };
+// `dismissed` is the answer of Escape and of the close box: Cancel where there is one, and
+// for a yes/no question the answer that loses nothing (every one the program asks is "No").
 struct ButtonSet {
   UINT bits;
   std::array<ButtonFace, 3> buttons;
+  int dismissed;
 };
 constexpr ButtonSet kButtonSets[] = {
-    {MB_OK, {{{"&OK", IDOK}, {nullptr, 0}, {nullptr, 0}}}},
-    {MB_OKCANCEL, {{{"&OK", IDOK}, {"&Cancel", IDCANCEL}, {nullptr, 0}}}},
-    {MB_YESNOCANCEL, {{{"&Yes", IDYES}, {"&No", IDNO}, {"&Cancel", IDCANCEL}}}},
-    {MB_YESNO, {{{"&Yes", IDYES}, {"&No", IDNO}, {nullptr, 0}}}},
+    {MB_OK, {{{"&OK", IDOK}, {nullptr, 0}, {nullptr, 0}}}, IDCANCEL},
+    {MB_OKCANCEL, {{{"&OK", IDOK}, {"&Cancel", IDCANCEL}, {nullptr, 0}}}, IDCANCEL},
+    {MB_YESNOCANCEL, {{{"&Yes", IDYES}, {"&No", IDNO}, {"&Cancel", IDCANCEL}}}, IDCANCEL},
+    {MB_YESNO, {{{"&Yes", IDYES}, {"&No", IDNO}, {nullptr, 0}}}, IDNO},
 };
 
 struct IconTemplate {
@@ -110,6 +113,11 @@ intptr_t MESSAGEBOXDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       return FALSE;
     case WM_COMMAND: {
       BoxState* box = BoxOf(dialog);
+      // Escape comes as IDCANCEL from no control; button 2 may be "No".
+      if (box && LOWORD(wParam) == IDCANCEL && lParam == 0) {
+        EndDialog(dialog, ButtonSetFor(box->style).dismissed);
+        return TRUE;
+      }
       for (size_t i = 0; box && i < kButtonIds.size(); ++i) {
         if (LOWORD(wParam) == kButtonIds[i]) {
           EndDialog(dialog, box->results[i]);
@@ -119,7 +127,7 @@ intptr_t MESSAGEBOXDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       return FALSE;
     }
     case WM_CLOSE:
-      EndDialog(dialog, IDCANCEL);
+      EndDialog(dialog, BoxOf(dialog) ? ButtonSetFor(BoxOf(dialog)->style).dismissed : IDCANCEL);
       return TRUE;
     default:
       return FALSE;

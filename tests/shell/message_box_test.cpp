@@ -2,6 +2,8 @@
 // wrapper, closing, the full-screen hook, and the line breaking of long words.
 #include <functional>
 
+#include "platform/backend.h"
+
 #include "shell/message_box.h"
 #include "shell/messages.h"
 #include "shell_fixture.h"
@@ -58,6 +60,58 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"YesNoYes", [] { return AskYesNo("Disk %d is full", 3); }, 61, {"&Yes", "&No", nullptr}, 1, IDYES},
         BoxCase{"NoIcon", [] { return ShowMessageBox(nullptr, "Disk 3 is full", "Ombrix 1.6", MB_OK); }, 64, {"&OK", nullptr, nullptr}, 1, IDOK}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A key as the keyboard gives it to the box: Escape, a letter, or a letter with Alt.
+struct Key {
+  UINT message;
+  int virtualKey;
+  uint32_t character;
+  uint32_t modifiers;
+};
+constexpr Key kEscape{WM_KEYDOWN, VK_ESCAPE, 0x1B, 0};
+constexpr Key Letter(char c) { return {WM_KEYDOWN, c - 'a' + 'A', uint32_t(c), 0}; }
+constexpr Key AltLetter(char c) { return {WM_SYSKEYDOWN, c - 'a' + 'A', uint32_t(c), kAltHeld}; }
+
+struct KeyCase {
+  const char* name;
+  std::function<int()> show;
+  int templateId;
+  Key key;
+  int result;
+};
+
+class MessageBoxKeyTest : public ShellTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(MessageBoxKeyTest, KeyGivesTheAnswer) {
+  const KeyCase& c = GetParam();
+  MakeMainWindow();
+  bool stillOpen = false;
+  platform.WhenDialogOpens(c.templateId)
+      .Do([&c](HWND box) { PostKeyMessage(box, c.key.message, c.key.virtualKey, c.key.character, c.key.modifiers); })
+      .Do([&](HWND) { stillOpen = true; });
+  EXPECT_EQ(c.show(), c.result);
+  EXPECT_FALSE(stillOpen) << "the key did not end the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MessageBoxKeyTest,
+    ::testing::Values(
+        KeyCase{"EscapeCancelsYesNoCancel", [] { return AskYesNoCancel("Image was changed, do you wish to save it?"); }, 61, kEscape, IDCANCEL},
+        KeyCase{"EscapeCancelsOkCancel", [] { return ConfirmOkCancel("x"); }, 61, kEscape, 0},
+        KeyCase{"EscapeIsNoInYesNo", [] { return AskYesNo("Cancel current operation and exit?"); }, 61, kEscape, IDNO},
+        KeyCase{"EscapeClosesOk", [] { return WarnMessage("x"); }, 62, kEscape, IDCANCEL},
+        KeyCase{"LetterN", [] { return AskYesNoCancel("x"); }, 61, Letter('n'), IDNO},
+        KeyCase{"LetterY", [] { return AskYesNoCancel("x"); }, 61, Letter('y'), IDYES},
+        KeyCase{"LetterC", [] { return AskYesNoCancel("x"); }, 61, Letter('c'), IDCANCEL},
+        KeyCase{"AltLetterN", [] { return AskYesNo("x"); }, 61, AltLetter('n'), IDNO},
+        KeyCase{"LetterOfOkCancel", [] { return ConfirmOkCancel("x"); }, 61, Letter('c'), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, CloseBoxOfAYesNoQuestionIsNo) {
+  MakeMainWindow();
+  platform.WhenDialogOpens(61).Close();
+  EXPECT_EQ(AskYesNo("DELETE FILE:\n\n%s", "/pics/cat.bmp"), IDNO);
+}
 
 class MessageTextTest : public ShellTest {};
 

@@ -108,6 +108,16 @@ TEST_F(StartupTest, AboutBoxShowsTheProgramAndTheJpegCredit) {
   EXPECT_EQ(about.controls.at(IDOK).text, "&Click here to continue");
 }
 
+TEST_F(StartupTest, EscapeClosesTheAboutBox) {
+  ASSERT_TRUE(StartUp(arguments));
+  bool stillOpen = false;
+  platform.WhenDialogOpens(30)
+      .Do([](HWND about) { PostKeyMessage(about, WM_KEYDOWN, VK_ESCAPE, 0x1B, 0); })
+      .Do([&](HWND) { stillOpen = true; });
+  SendMessage(TheShellState().mainWindow, WM_COMMAND, 128);
+  EXPECT_FALSE(stillOpen);
+}
+
 TEST_F(StartupTest, HelpCommandOpensTheContentsPage) {
   ASSERT_TRUE(StartUp(arguments));
   std::filesystem::create_directories(folder / "ombrix.hlp");
