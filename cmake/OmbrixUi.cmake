@@ -28,6 +28,13 @@ endif()
 if(OMBRIX_QT_SOURCES)
   add_library(ombrix_platform_qt STATIC ${OMBRIX_QT_SOURCES})
   target_link_libraries(ombrix_platform_qt PUBLIC ombrix_ui Qt6::Widgets Qt6::Gui Qt6::PrintSupport)
+  # The window manager's frame is asked of it through the X connection Qt already has.
+  find_library(OMBRIX_XCB_LIBRARY xcb)
+  find_path(OMBRIX_XCB_INCLUDE xcb/xcb.h)
+  if(OMBRIX_XCB_LIBRARY AND OMBRIX_XCB_INCLUDE)
+    target_link_libraries(ombrix_platform_qt PRIVATE ${OMBRIX_XCB_LIBRARY})
+    target_compile_definitions(ombrix_platform_qt PRIVATE OMBRIX_HAVE_XCB=1)
+  endif()
 endif()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/shell/main.cpp AND TARGET ombrix_platform_qt)

@@ -36,6 +36,7 @@ struct WindowRecord {
   bool visible = false;
   bool enabled = true;
   bool iconic = false;
+  bool zoomed = false;  // maximized (kept while minimized, as the window returns maximized)
   intptr_t userData = 0;
   HCURSOR classCursor = nullptr;
   HBRUSH background = nullptr;
@@ -96,10 +97,12 @@ struct ScreenInfo {
   int bitsPerPixel = 24;
   bool hasPalette = false;
   int dpiY = 96;
-  int captionHeight = 20;
+  // What the window system puts around a captioned top-level window; the top includes the
+  // caption, and its sizing border above the caption is as wide as the left side.
+  FrameInsets frame{4, 24, 4, 4};
   int menuHeight = 20;
-  int frameWidth = 4;
   int scrollBarWidth = 16;
+  int CaptionHeight() const { return frame.top - frame.left; }
 };
 
 class Backend {
@@ -168,6 +171,9 @@ void PostMouseMessage(HWND hwnd, UINT message, POINT client, WPARAM keys);
 void PostKeyMessage(HWND hwnd, UINT message, int virtualKey, uint32_t character, uint32_t modifiers);
 // The user moved or resized a top-level window: the record follows and WM_MOVE/WM_SIZE go out.
 void NativeGeometryChanged(HWND hwnd, const RECT& outer);
+// The window manager maximized, restored or minimized a top-level window: the record follows,
+// and a change of maximizing sends WM_SIZE with its kind.
+void NativeWindowStateChanged(HWND hwnd, bool maximized, bool minimized);
 // The window system activated or deactivated a top-level window.
 void NativeActivationChanged(HWND hwnd, bool active);
 // A dropped list of files for a window that accepts them: posts WM_DROPFILES.

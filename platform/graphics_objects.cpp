@@ -174,20 +174,20 @@ int GetSystemMetrics(SystemMetric which) {
     case SM_CYSCREEN: return s.height;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return s.scrollBarWidth;
-    case SM_CYCAPTION: return s.captionHeight;
+    case SM_CYCAPTION: return s.CaptionHeight();
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
     case SM_CXDLGFRAME:
     case SM_CYDLGFRAME:
     case SM_CXFRAME:
-    case SM_CYFRAME: return s.frameWidth;
+    case SM_CYFRAME: return s.frame.left;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
     case SM_CYCURSOR: return 32;
     case SM_CYMENU: return s.menuHeight;
     case SM_CXFULLSCREEN: return s.width;
-    case SM_CYFULLSCREEN: return s.height - s.captionHeight;
+    case SM_CYFULLSCREEN: return s.height - s.CaptionHeight();
   }
   return 0;
 }

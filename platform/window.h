@@ -70,6 +70,8 @@ bool GetClientRect(HWND hwnd, RECT& rect);
 bool ClientToScreen(HWND hwnd, POINT& point);
 bool ScreenToClient(HWND hwnd, POINT& point);
 bool MoveWindow(HWND hwnd, int x, int y, int width, int height, bool repaint);
+// The outer rectangle of a top-level window of `style` whose client area is `rect`.
+bool AdjustWindowRect(RECT& rect, uint32_t style, bool hasMenu);
 constexpr UINT SWP_NOSIZE = 0x1;
 constexpr UINT SWP_NOMOVE = 0x2;
 constexpr UINT SWP_NOZORDER = 0x4;
@@ -78,6 +80,7 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 bool ShowWindow(HWND hwnd, int showCommand);
 bool IsWindowVisible(HWND hwnd);
 bool IsIconic(HWND hwnd);
+bool IsZoomed(HWND hwnd);
 bool EnableWindow(HWND hwnd, bool enable);
 bool IsWindowEnabled(HWND hwnd);
 HWND GetParent(HWND hwnd);

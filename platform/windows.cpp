@@ -41,10 +41,12 @@ void InstallBackend(Backend* backend) {
 FrameInsets Backend::TopLevelInsets(uint32_t style, bool hasMenu) {
   ScreenInfo s = Screen();
   FrameInsets in;
-  int frame = (style & (WS_THICKFRAME | WS_CAPTION)) ? s.frameWidth : 0;
-  in.left = in.right = in.bottom = frame;
-  in.top = frame + ((style & WS_CAPTION) == WS_CAPTION ? s.captionHeight : 0) +
-           (hasMenu ? s.menuHeight : 0);
+  if ((style & WS_CAPTION) == WS_CAPTION) {
+    in = s.frame;
+  } else if (style & (WS_THICKFRAME | WS_CAPTION)) {
+    in = {s.frame.left, s.frame.left, s.frame.right, s.frame.bottom};
+  }
+  if (hasMenu) in.top += s.menuHeight;
   return in;
 }
 
@@ -246,6 +248,15 @@ bool ScreenToClient(HWND hwnd, POINT& point) {
   return true;
 }
 
+static WPARAM SizeKind(const WindowRecord& w) {
+  return w.iconic ? SIZE_MINIMIZED : w.zoomed ? SIZE_MAXIMIZED : SIZE_RESTORED;
+}
+
+static void SendSize(WindowRecord& w) {
+  SIZE client = ClientSize(w);
+  SendMessage(w.Handle(), WM_SIZE, SizeKind(w), MAKELPARAM(uint16_t(client.cx), uint16_t(client.cy)));
+}
+
 // Moves the record and sends WM_MOVE / WM_SIZE for what changed.
 static void Relocate(WindowRecord& w, const RECT& r, bool fromNative) {
   RECT old = w.rect;
@@ -255,10 +266,8 @@ static void Relocate(WindowRecord& w, const RECT& r, bool fromNative) {
   bool moved = old.left != r.left || old.top != r.top;
   bool sized = old.right - old.left != r.right - r.left || old.bottom - old.top != r.bottom - r.top;
   if (sized) {
-    SIZE client = ClientSize(w);
     if (w.classStyle & (CS_HREDRAW | CS_VREDRAW)) InvalidateRect(hwnd, nullptr, true);
-    SendMessage(hwnd, WM_SIZE, w.iconic ? SIZE_MINIMIZED : SIZE_RESTORED,
-                MAKELPARAM(uint16_t(client.cx), uint16_t(client.cy)));
+    SendSize(w);
   }
   if (moved && FindWindowRecord(hwnd)) {
     POINT o = ClientOrigin(*FindWindowRecord(hwnd));
@@ -269,6 +278,22 @@ static void Relocate(WindowRecord& w, const RECT& r, bool fromNative) {
 
 void NativeGeometryChanged(HWND hwnd, const RECT& outer) {
   if (WindowRecord* w = FindWindowRecord(hwnd)) Relocate(*w, outer, true);
+}
+
+void NativeWindowStateChanged(HWND hwnd, bool maximized, bool minimized) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  if (!w || (w->zoomed == maximized && w->iconic == minimized)) return;
+  bool zoomChanged = w->zoomed != maximized;
+  w->zoomed = maximized;
+  w->iconic = minimized;
+  if (zoomChanged && !minimized) SendSize(*w);
+}
+
+bool AdjustWindowRect(RECT& rect, uint32_t style, bool hasMenu) {
+  if (!HaveBackend()) return false;
+  FrameInsets in = TheBackend().TopLevelInsets(style, hasMenu);
+  rect = {rect.left - in.left, rect.top - in.top, rect.right + in.right, rect.bottom + in.bottom};
+  return true;
 }
 
 bool MoveWindow(HWND hwnd, int x, int y, int width, int height, bool repaint) {
@@ -302,9 +327,13 @@ bool ShowWindow(HWND hwnd, int showCommand) {
   bool show = showCommand != SW_HIDE;
   bool iconic = showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE ||
                 showCommand == SW_SHOWMINNOACTIVE;
-  if (show != wasVisible || iconic != w->iconic) {
+  bool zoomed = showCommand == SW_SHOWMAXIMIZED ? true
+                : showCommand == SW_SHOWNORMAL || showCommand == SW_RESTORE ? false
+                                                                            : w->zoomed;
+  if (show != wasVisible || iconic != w->iconic || zoomed != w->zoomed) {
     w->visible = show;
     w->iconic = iconic;
+    w->zoomed = zoomed;
     SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
     if (WindowRecord* again = FindWindowRecord(hwnd)) {
       if (show) {
@@ -335,6 +364,11 @@ bool IsWindowVisible(HWND hwnd) {
 bool IsIconic(HWND hwnd) {
   WindowRecord* w = FindWindowRecord(hwnd);
   return w && w->iconic;
+}
+
+bool IsZoomed(HWND hwnd) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  return w && w->zoomed;
 }
 
 bool EnableWindow(HWND hwnd, bool enable) {

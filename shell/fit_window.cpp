@@ -17,8 +17,6 @@ namespace {
 constexpr int kEmptyWidth = 320;
 constexpr int kEmptyHeight = 400;
 
-bool maximizedWindow = false;
-
 HWND Main() { return TheShellState().mainWindow; }
 
 void MoveToTarget(int ww, int wh) {
@@ -32,13 +30,13 @@ void FitPicture(const DIBImage& picture) {
   FitRequest q;
   q.pictureWidth = picture.Width();
   q.pictureHeight = picture.Height();
-  q.maximized = maximizedWindow;
+  q.maximized = IsZoomed(Main());
   q.autoResize = TheSettings().autoResize == 1;
   q.barsShown = TheViewerState().barsShown != 0;
   q.windowWidth = outer.right - outer.left;
   q.windowHeight = outer.bottom - outer.top;
   FitResult r = ComputeFit(q, CurrentFitMetrics());
-  if (!maximizedWindow) {
+  if (!q.maximized) {
     PlaceWindow(r.windowWidth, r.windowHeight);
     MoveToTarget(r.windowWidth, r.windowHeight);
   }
@@ -54,18 +52,22 @@ void FitPicture(const DIBImage& picture) {
 
 FitMetrics CurrentFitMetrics() {
   FitMetrics m;
-  m.frameX = GetSystemMetrics(SM_CXFRAME);
-  m.frameY = GetSystemMetrics(SM_CYFRAME);
-  m.caption = GetSystemMetrics(SM_CYCAPTION);
+  RECT outer{0, 0, 0, 0};
+  AdjustWindowRect(outer, GetWindowStyle(Main()), false);
+  m.frameLeft = -outer.left;
+  m.frameTop = -outer.top;
+  m.frameRight = outer.right;
+  m.frameBottom = outer.bottom;
+  m.topBorder = GetSystemMetrics(SM_CYFRAME);
   m.menu = GetSystemMetrics(SM_CYMENU);
+  m.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  m.screenHeight = GetSystemMetrics(SM_CYSCREEN);
   m.fullWidth = GetSystemMetrics(SM_CXFULLSCREEN);
   m.fullHeight = GetSystemMetrics(SM_CYFULLSCREEN);
   m.hBar = GetSystemMetrics(SM_CYHSCROLL);
   m.vBar = GetSystemMetrics(SM_CXVSCROLL);
   return m;
 }
-
-void NoteMaximized(bool maximized) { maximizedWindow = maximized; }
 
 void FitWindowToPicture() {
   ShellState& s = TheShellState();
@@ -90,7 +92,7 @@ void FitWindowToPicture() {
   const DIBImage& picture = MainPicture();
   if (picture.HasPicture()) {
     FitPicture(picture);
-  } else if (!maximizedWindow && TheSettings().autoResize == 1) {
+  } else if (!IsZoomed(Main()) && TheSettings().autoResize == 1) {
     PlaceWindow(kEmptyWidth, kEmptyHeight);
     MoveToTarget(kEmptyWidth, kEmptyHeight);
   }
@@ -102,9 +104,7 @@ void FitWindowToPicture() {
 
 void PlaceWindow(int ww, int wh) {
   ViewerState& v = TheViewerState();
-  POINT at = PlacementFor(TheSettings().posMode, {v.targetX, v.targetY}, ww, wh,
-                          GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                          GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME));
+  POINT at = PlacementFor(TheSettings().posMode, {v.targetX, v.targetY}, ww, wh, CurrentFitMetrics());
   v.targetX = at.x;
   v.targetY = at.y;
 }

@@ -11,5 +11,3 @@ FitMetrics CurrentFitMetrics();
 void FitWindowToPicture();
 // Moves the fitting target for a window of ww x wh by the placement mode.
 void PlaceWindow(int ww, int wh);
-// The main window was maximized (true) or restored (false): fitting keeps the available size.
-void NoteMaximized(bool maximized);

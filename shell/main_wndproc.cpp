@@ -34,7 +34,6 @@ void Paint(HWND hwnd) {
 
 void Size(WPARAM kind) {
   if (kind == SIZE_MINIMIZED || TheShellState().startingUp) return;
-  NoteMaximized(kind == SIZE_MAXIMIZED);
   FitWindowToPicture();
 }
 

@@ -74,14 +74,12 @@ FitResult FitToPicture(int w, int h, int aw, int ah, bool barsShown, const FitMe
 }  // namespace
 
 FitResult ComputeFit(const FitRequest& q, const FitMetrics& m) {
-  int fw = 2 * m.frameX;
-  int fh = m.caption + m.menu + 2 * m.frameY;
+  int fw = m.frameLeft + m.frameRight;
+  int fh = m.frameTop + m.frameBottom + m.menu;
   int aw = m.fullWidth;
   int ah = m.fullHeight - m.menu;
   FitResult r;
-  if (q.maximized) {
-    r = FitKeepingClient(q.pictureWidth, q.pictureHeight, aw, ah, q.barsShown, m);
-  } else if (q.autoResize) {
+  if (q.autoResize && !q.maximized) {
     r = FitToPicture(q.pictureWidth, q.pictureHeight, aw, ah, q.barsShown, m);
   } else {
     r = FitKeepingClient(q.pictureWidth, q.pictureHeight, q.windowWidth - fw, q.windowHeight - fh,
@@ -92,18 +90,20 @@ FitResult ComputeFit(const FitRequest& q, const FitMetrics& m) {
   return r;
 }
 
-POINT PlacementFor(int posMode, POINT current, int ww, int wh, int sw, int sh, int frameX, int frameY) {
-  ww = std::min(ww, sw + 2 * frameX);
-  wh = std::min(wh, sh + 2 * frameY);
-  int left = -frameX, top = -frameY;
-  int right = sw + frameX - ww, bottom = sh + frameY - wh;
+POINT PlacementFor(int posMode, POINT current, int ww, int wh, const FitMetrics& m) {
+  int sw = m.screenWidth, sh = m.screenHeight;
+  ww = std::min(ww, sw + m.frameLeft + m.frameRight);
+  wh = std::min(wh, sh + m.topBorder + m.frameBottom);
+  int left = -m.frameLeft, top = -m.topBorder;
+  int right = sw + m.frameRight - ww, bottom = sh + m.frameBottom - wh;
   switch (posMode) {
     case cmd::kPlaceTopLeft: return {left, top};
     case cmd::kPlaceBottomLeft: return {left, bottom};
     case cmd::kPlaceTopRight: return {right, top};
     case cmd::kPlaceBottomRight: return {right, bottom};
     case cmd::kPlaceCentred: return {(sw - ww) / 2, (sh - wh) / 2};
-    default: return current;  // cmd::kPlaceSame: stays where it is
+    default:  // cmd::kPlaceSame: stays where it is, as far as the screen allows
+      return {std::clamp(current.x, left, std::max(left, right)), std::clamp(current.y, top, std::max(top, bottom))};
   }
 }
 

@@ -7,13 +7,16 @@
 
 // The window and screen measures fitting uses, in pixels.
 struct FitMetrics {
-  int frameX = 4, frameY = 4;  // sizing border (SM_CXFRAME, SM_CYFRAME)
-  int caption = 20;            // SM_CYCAPTION
-  int menu = 20;               // SM_CYMENU
-  int fullWidth = 1024;        // SM_CXFULLSCREEN
-  int fullHeight = 748;        // SM_CYFULLSCREEN
-  int hBar = 16;               // SM_CYHSCROLL
-  int vBar = 16;               // SM_CXVSCROLL
+  // The frame around the client area and menu bar, side by side as the window manager draws
+  // it; the top includes the caption.
+  int frameLeft = 4, frameTop = 24, frameRight = 4, frameBottom = 4;
+  int topBorder = 4;    // the sizing border above the caption (SM_CYFRAME)
+  int menu = 20;        // SM_CYMENU
+  int screenWidth = 1024, screenHeight = 768;  // SM_CXSCREEN, SM_CYSCREEN
+  int fullWidth = 1024;   // SM_CXFULLSCREEN
+  int fullHeight = 748;   // SM_CYFULLSCREEN: the screen less the caption
+  int hBar = 16;          // SM_CYHSCROLL
+  int vBar = 16;          // SM_CXVSCROLL
 };
 
 struct FitRequest {
@@ -21,7 +24,8 @@ struct FitRequest {
   bool maximized = false;
   bool autoResize = true;
   bool barsShown = true;
-  int windowWidth = 0, windowHeight = 0;  // the window's present outer size
+  int windowWidth = 0, windowHeight = 0;  // the window's present outer size (maximized: the
+                                          // size the window manager gave it)
 };
 
 struct FitResult {
@@ -30,15 +34,17 @@ struct FitResult {
   int windowWidth = 0, windowHeight = 0;  // outer size to set
 };
 
-// The fit of a picture. A maximized window keeps the available size; "AutoResize" makes the
-// window just large enough for the picture, up to the screen; otherwise the window keeps its
-// size. Scroll bars take room from the view only when shown and needed.
+// The fit of a picture. A maximized window and one without "AutoResize" keep their size;
+// "AutoResize" makes the window just large enough for the picture, up to the screen less the
+// caption, frame and menu. Scroll bars take room from the view only when shown and needed.
 FitResult ComputeFit(const FitRequest& request, const FitMetrics& metrics);
 
-// The top-left corner "PosMode" gives a window of ww x wh on a screen of sw x sh: where it is
-// (`current`), the corners with the sizing border just off the screen, or centred
-// (cmd::kPlaceSame to cmd::kPlaceCentred). The window size is clamped to the screen plus both borders for the computation.
-POINT PlacementFor(int posMode, POINT current, int ww, int wh, int sw, int sh, int frameX, int frameY);
+// The top-left corner "PosMode" gives a window of ww x wh: where it is (`current`, cmd::kPlaceSame),
+// moved only as far as it takes to bring the window onto the screen; the corners with the sizing
+// border just off the screen; or centred (cmd::kPlaceCentred). Only the sizing border ever
+// leaves the screen, never the caption. The window size is clamped to the screen plus the
+// borders for the computation.
+POINT PlacementFor(int posMode, POINT current, int ww, int wh, const FitMetrics& metrics);
 
 // The position a scroll code leads to, kept inside 0 .. maximum: line steps of one pixel,
 // page steps of `page`, the thumb, the ends; codes above SB_BOTTOM change nothing.

@@ -27,6 +27,7 @@
 #include "platform/platform_state.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_frame_extents.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ QtPlatform::QtPlatform() {
   QMenuBar measure;
   measure.addMenu("&File");
   menuHeight_ = measure.sizeHint().height();
+  frame_ = WindowManagerFrame();
   scratch_ = QImage(1, 1, QImage::Format_RGB32);
   UseReadableGrayText();
   InstallBackend(this);
@@ -226,11 +228,22 @@ void QtPlatform::WindowCreated(HWND hwnd) {
   if (w->isControl) SyncControl(hwnd);
 }
 
+RECT QtPlatform::WithDecoration(HWND hwnd, const QRect& widget) {
+  FrameInsets in = TopLevelInsets(GetWindowStyle(hwnd), false);
+  return {widget.left() - in.left, widget.top() - in.top, widget.left() + widget.width() + in.right,
+          widget.top() + widget.height() + in.bottom};
+}
+
 void QtPlatform::ApplyGeometry(HWND hwnd) {
   WindowRecord* w = FindWindowRecord(hwnd);
   QWidget* outer = WidgetOf(hwnd);
   if (!w || !outer) return;
   QRect r = ToQRect(w->rect);
+  // A top-level record holds the whole window; the window manager draws the frame around ours.
+  if (!w->child) {
+    FrameInsets in = TopLevelInsets(w->style, false);
+    r.adjust(in.left, in.top, -in.right, -in.bottom);
+  }
   // A drop-down list's template height includes its list; the closed box keeps its own.
   if (w->isControl && w->kind == ControlKind::ComboBox) r.setHeight(outer->sizeHint().height());
   if (outer->geometry() != r) outer->setGeometry(r);
@@ -264,6 +277,10 @@ void QtPlatform::Show(HWND hwnd, bool show) {
   if (w->modal) outer->setWindowModality(Qt::ApplicationModal);
   if (w->iconic) {
     outer->showMinimized();
+  } else if (w->zoomed) {
+    outer->showMaximized();
+  } else if (outer->isMaximized()) {
+    outer->showNormal();
   } else {
     outer->show();
     if (QGuiApplication::platformName() != "offscreen") {
@@ -444,9 +461,8 @@ ScreenInfo QtPlatform::Screen() {
     s.dpiY = int(screen->logicalDotsPerInchY() + 0.5);
   }
   s.hasPalette = false;
-  // The window system draws the frame and caption outside our windows.
-  s.captionHeight = 0;
-  s.frameWidth = 0;
+  // The window manager draws the frame and caption outside our widgets.
+  s.frame = frame_;
   s.menuHeight = menuHeight_;
   s.scrollBarWidth = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   return s;

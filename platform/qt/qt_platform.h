@@ -57,6 +57,9 @@ class QtPlatform : public Backend {
 
   // Used by the widgets.
   QImage& Surface(HWND hwnd);
+  // The outer rectangle of a top-level window whose widget (menu bar, client area and scroll
+  // bars) has the geometry `widget`.
+  RECT WithDecoration(HWND hwnd, const QRect& widget);
   void LayOut(HWND hwnd);
   void NoteMouseOver(QWidget* widget) { mouseWidget_ = widget; }
 
@@ -78,4 +81,5 @@ class QtPlatform : public Backend {
   int processDepth_ = 0;
   uint64_t clockStart_ = 0;
   int menuHeight_ = 0;
+  FrameInsets frame_;
 };

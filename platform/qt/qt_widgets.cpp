@@ -52,8 +52,6 @@ UINT ButtonMessage(Qt::MouseButton button, UINT left, UINT right) {
   return button == Qt::LeftButton ? left : button == Qt::RightButton ? right : 0;
 }
 
-RECT ToRect(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
-
 }  // namespace
 
 void PostQtKey(HWND hwnd, QKeyEvent* event, bool down) {
@@ -127,12 +125,26 @@ void SurfaceWidget::focusInEvent(QFocusEvent*) {
   if (GetFocus() != hwnd_ && IsWindow(hwnd_)) SetFocus(hwnd_);
 }
 
+namespace {
+
+// The title-bar buttons the window's style asks for: dialogs and message boxes have neither
+// minimize nor maximize.
+Qt::WindowFlags FrameFlags(uint32_t style, bool dialog) {
+  Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+}  // namespace
+
 FrameWidget::FrameWidget(QtPlatform& platform, HWND hwnd, QWidget* owner, bool dialog)
-    : QWidget(owner, dialog ? Qt::Dialog : Qt::Window), platform_(platform), hwnd_(hwnd) {}
+    : QWidget(owner, FrameFlags(GetWindowStyle(hwnd), dialog)), platform_(platform), hwnd_(hwnd) {}
 
 void FrameWidget::GeometryChanged() {
   if (!isVisible()) return;
-  NativeGeometryChanged(hwnd_, ToRect(geometry()));
+  NativeGeometryChanged(hwnd_, platform_.WithDecoration(hwnd_, geometry()));
   platform_.LayOut(hwnd_);
 }
 
@@ -147,6 +159,9 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 void FrameWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && IsWindow(hwnd_)) {
     NativeActivationChanged(hwnd_, isActiveWindow());
+  }
+  if (event->type() == QEvent::WindowStateChange && IsWindow(hwnd_)) {
+    NativeWindowStateChanged(hwnd_, isMaximized(), isMinimized());
   }
   QWidget::changeEvent(event);
 }

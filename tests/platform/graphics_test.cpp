@@ -64,7 +64,7 @@ TEST(ScreenTest, MetricsAndCapabilitiesComeFromTheScreen) {
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
   EXPECT_EQ(GetDeviceCaps(RASTERCAPS) & RC_PALETTE, RC_PALETTE);
   EXPECT_EQ(GetDeviceCaps(NUMCOLORS), 256);
-  EXPECT_EQ(GetSystemMetrics(SM_CYFULLSCREEN), 768 - platform.screen.captionHeight);
+  EXPECT_EQ(GetSystemMetrics(SM_CYFULLSCREEN), 768 - platform.screen.CaptionHeight());
 }
 
 }  // namespace

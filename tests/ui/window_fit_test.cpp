@@ -24,9 +24,12 @@ FitRequest Auto(int w, int h, bool bars = true) {
   q.barsShown = bars;
   return q;
 }
+// Maximized over the whole screen: the window manager's size, the frame just off the screen.
 FitRequest Maximized(int w, int h) {
   FitRequest q = Auto(w, h);
   q.maximized = true;
+  q.windowWidth = 1032;
+  q.windowHeight = 776;
   return q;
 }
 FitRequest Fixed(int w, int h, int ww, int wh) {
@@ -70,13 +73,14 @@ struct PlaceCase {
   const char* name;
   int mode, ww, wh;
   POINT expected;
+  POINT current{50, 60};
 };
 
 class PlacementTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlacementTest, PutsTheWindowWhereTheModeSays) {
   const PlaceCase& c = GetParam();
-  POINT at = PlacementFor(c.mode, {50, 60}, c.ww, c.wh, 1024, 768, 4, 4);
+  POINT at = PlacementFor(c.mode, c.current, c.ww, c.wh, Metrics());
   EXPECT_EQ(at, c.expected);
 }
 
@@ -88,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"TopRight", cmd::kPlaceTopRight, 308, 248, {720, -4}},
                       PlaceCase{"BottomRight", cmd::kPlaceBottomRight, 308, 248, {720, 524}},
                       PlaceCase{"Centred", cmd::kPlaceCentred, 308, 248, {358, 260}},
-                      PlaceCase{"CentredLargerThanTheScreenIsClamped", cmd::kPlaceCentred, 2000, 1000, {-4, -4}}),
+                      PlaceCase{"CentredLargerThanTheScreenIsClamped", cmd::kPlaceCentred, 2000, 1000, {-4, -4}},
+                      PlaceCase{"SamePositionComesBackOnTheScreen", cmd::kPlaceSame, 1032, 776, {-4, -4}},
+                      PlaceCase{"SamePositionKeepsTheCaptionOnTheScreen", cmd::kPlaceSame, 308, 248, {50, -4}, {50, -30}},
+                      PlaceCase{"SamePositionKeepsTheBottomOnTheScreen", cmd::kPlaceSame, 308, 248, {-4, 524}, {-100, 600}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StepCase {

@@ -1,0 +1,93 @@
+// _NET_REQUEST_FRAME_EXTENTS on a window that is never mapped: the window manager writes the
+// frame it would draw into _NET_FRAME_EXTENTS, which we wait for a short while.
+#include "platform/qt/qt_frame_extents.h"
+
+#include <QGuiApplication>
+
+#ifdef OMBRIX_HAVE_XCB
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitSteps = 100;
+constexpr useconds_t kStepMicroseconds = 5000;
+
+struct FreeReply {
+  void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  Reply<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+  return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+  Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+  if (!reply || reply->format != 32) return {};
+  auto* values = static_cast<uint32_t*>(xcb_get_property_value(reply.get()));
+  return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool WindowManagerAnswers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
+  for (uint32_t atom : Property(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM)) {
+    if (atom == request) return true;
+  }
+  return false;
+}
+
+FrameInsets AskFrame(xcb_connection_t* c, const xcb_screen_t& screen) {
+  xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  if (!WindowManagerAnswers(c, screen.root, request)) return {};
+  xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+  xcb_window_t probe = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen.root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen.root_visual, 0, nullptr);
+  xcb_atom_t normal = Atom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &normal);
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = probe;
+  ask.type = request;
+  xcb_send_event(c, 0, screen.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&ask));
+  xcb_flush(c);
+  FrameInsets frame;
+  for (int step = 0; step < kWaitSteps; ++step) {
+    std::vector<uint32_t> sides = Property(c, probe, extents, XCB_ATOM_CARDINAL);
+    if (sides.size() == 4) {  // left, right, top, bottom
+      frame = {int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3])};
+      break;
+    }
+    usleep(kStepMicroseconds);
+  }
+  xcb_destroy_window(c, probe);
+  xcb_flush(c);
+  return frame;
+}
+
+}  // namespace
+
+FrameInsets WindowManagerFrame() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return {};
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  return screen ? AskFrame(c, *screen) : FrameInsets{};
+}
+
+#else
+
+FrameInsets WindowManagerFrame() { return {}; }
+
+#endif

@@ -1,0 +1,9 @@
+// The window manager's frame around a normal top-level window, asked of it before any of our
+// windows shows, so that windows can be sized and placed frame and caption included.
+#pragma once
+
+#include "platform/backend.h"
+
+// The frame the window manager would give a normal window (its _NET_FRAME_EXTENTS), or none
+// when there is no X11 window manager that tells.
+FrameInsets WindowManagerFrame();
