@@ -243,6 +243,8 @@ void QtPlatform::ApplyGeometry(HWND hwnd) {
   if (!w->child) {
     FrameInsets in = TopLevelInsets(w->style, false);
     r.adjust(in.left, in.top, -in.right, -in.bottom);
+    // Without a sizing border the user cannot size it, nor maximize it.
+    if (!(w->style & WS_THICKFRAME)) outer->setFixedSize(r.size());
   }
   // A drop-down list's template height includes its list; the closed box keeps its own.
   if (w->isControl && w->kind == ControlKind::ComboBox) r.setHeight(outer->sizeHint().height());

@@ -1,0 +1,152 @@
+// The viewer under a real window manager (Xvfb and openbox, started here): the fitted window
+// with its scroll bars and caption stays on the screen, the corners put only the sizing border
+// off it, maximize and restore hold, and dialogs offer no minimize or maximize.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <thread>
+
+#include "support/scratch_files.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
+constexpr int kSettleMs = 10000;
+constexpr const char* kMainTitle = "Ombrix 1.6";
+
+// A black 24-bit Windows BMP of w x h.
+void WriteBmp(const std::string& path, int w, int h) {
+  uint32_t stride = (uint32_t(w) * 3 + 3) & ~3u, image = stride * uint32_t(h);
+  std::vector<uint8_t> file(54 + image, 0);
+  auto put = [&](size_t at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) file[at + size_t(i)] = uint8_t(v >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put(2, uint32_t(file.size()), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, uint32_t(w), 4);
+  put(22, uint32_t(h), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  put(34, image, 4);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class ViewerWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!x.Ok()) GTEST_SKIP() << x.Problem();
+  }
+  // The viewer on the test's display with `arguments`; its settings file in the scratch folder.
+  void Start(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), OMBRIX_VIEWER_PATH);
+    viewer = std::make_unique<ChildProcess>(
+        arguments, std::vector<std::string>{"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
+                                            "OMBRIX_INI=" + scratch.File("ombrix.ini"), "HOME=" + scratch.File("")});
+  }
+  xcb_window_t Main() { return x.WaitForWindow(kMainTitle, kSettleMs); }
+  std::string Picture(int w, int h) {
+    std::string path = scratch.File("picture.bmp");
+    WriteBmp(path, w, h);
+    return path;
+  }
+
+  XSession x{kScreenWidth, kScreenHeight};
+  test_support::ScratchDir scratch;
+  std::unique_ptr<ChildProcess> viewer;
+};
+
+struct PlaceCase {
+  const char* name;
+  int pictureWidth, pictureHeight;  // 0: no picture
+  int command;                      // a placement command, 0 for none
+  bool left, top, right, bottom;    // the sides that touch the screen's edge
+};
+
+class ViewerPlacement : public ViewerWindowTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(ViewerPlacement, WholeWindowAndCaptionOnTheScreen) {
+  const PlaceCase& c = GetParam();
+  std::vector<std::string> arguments;
+  if (c.command) arguments = {"--command", std::to_string(c.command)};
+  if (c.pictureWidth) arguments.push_back(Picture(c.pictureWidth, c.pictureHeight));
+  Start(arguments);
+  xcb_window_t main = Main();
+  ASSERT_TRUE(main) << "the viewer's window did not appear";
+  XRect g = x.SettledGeometry(main, kSettleMs);
+  XFrame f = x.FrameExtents(main);
+  ASSERT_GT(f.top, 0) << "the window manager gave no frame";
+  // The window's own area holds the menu bar, the picture and both scroll bars.
+  EXPECT_GE(g.x, 0);
+  EXPECT_LE(g.Right(), kScreenWidth);
+  EXPECT_LE(g.Bottom(), kScreenHeight);
+  // Of the frame only the sizing border, as wide as the sides, may be off the screen.
+  EXPECT_GE(g.y - f.top, -f.left) << "the caption is off the screen";
+  if (c.left) EXPECT_EQ(g.x, 0);
+  if (c.top) EXPECT_EQ(g.y - f.top, -f.left);
+  if (c.right) EXPECT_EQ(g.Right(), kScreenWidth);
+  if (c.bottom) EXPECT_EQ(g.Bottom(), kScreenHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViewerPlacement,
+    ::testing::Values(PlaceCase{"PictureLargerThanTheScreen", 3000, 2000, 0, true, true, true, true},
+                      PlaceCase{"LargerThanTheScreenTopLeft", 3000, 2000, 106, true, true, true, true},
+                      PlaceCase{"SmallPictureWhereItStarts", 200, 100, 0, false, false, false, false},
+                      PlaceCase{"SmallPictureTopLeft", 200, 100, 106, true, true, false, false},
+                      PlaceCase{"SmallPictureTopRight", 200, 100, 108, false, true, true, false},
+                      PlaceCase{"SmallPictureBottomRight", 200, 100, 109, false, false, true, true},
+                      PlaceCase{"NoPictureTopLeft", 0, 0, 106, true, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewerWindowTest, MaximizeHoldsAndRestoreFitsThePictureAgain) {
+  Start({Picture(200, 100)});
+  xcb_window_t main = Main();
+  ASSERT_TRUE(main);
+  XRect fitted = x.SettledGeometry(main, kSettleMs);
+  x.RequestMaximized(main, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  XRect maximized = x.SettledGeometry(main, kSettleMs);
+  XFrame f = x.FrameExtents(main);
+  EXPECT_TRUE(Has(x.AtomNames(main, "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_VERT"));
+  EXPECT_EQ(maximized.width, kScreenWidth - f.left - f.right);
+  EXPECT_EQ(maximized.height, kScreenHeight - f.top - f.bottom);
+  x.RequestMaximized(main, false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  XRect restored = x.SettledGeometry(main, kSettleMs);
+  EXPECT_FALSE(Has(x.AtomNames(main, "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_VERT"));
+  EXPECT_EQ(restored.width, fitted.width);
+  EXPECT_EQ(restored.height, fitted.height);
+}
+
+// The functions a window asks its window manager for (_MOTIF_WM_HINTS); openbox follows the
+// maximize part, and draws its minimize button whatever the window asks.
+constexpr uint32_t kMotifFunctions = 1, kMotifMinimize = 8, kMotifMaximize = 16;
+uint32_t AskedFunctions(XSession& x, xcb_window_t window) {
+  std::vector<uint32_t> hints = x.Values(window, "_MOTIF_WM_HINTS");
+  return hints.size() >= 2 && (hints[0] & kMotifFunctions) ? hints[1] : ~0u;
+}
+
+TEST_F(ViewerWindowTest, DialogsOfferNeitherMinimizeNorMaximize) {
+  Start({"--command", "128"});
+  xcb_window_t about = x.WaitForWindow("About Ombrix", kSettleMs);
+  ASSERT_TRUE(about) << "the About box did not appear";
+  x.SettledGeometry(about, kSettleMs);
+  EXPECT_FALSE(Has(x.AtomNames(about, "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  EXPECT_EQ(AskedFunctions(x, about) & (kMotifMinimize | kMotifMaximize), 0u);
+  xcb_window_t main = Main();
+  EXPECT_TRUE(Has(x.AtomNames(main, "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  EXPECT_EQ(AskedFunctions(x, main) & (kMotifMinimize | kMotifMaximize), kMotifMinimize | kMotifMaximize);
+}
+
+}  // namespace
