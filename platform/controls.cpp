@@ -155,6 +155,11 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         w->icon = FindIconImage(n) ? LoadIcon(n) : LoadSystemIcon(SystemIcon(n));
       }
       return 0;
+    case WM_SETTEXT:
+      // A label shows its text at once (a dialog's number label follows its scroll bar).
+      StoreWindowText(hwnd, TextParam(lParam));
+      InvalidateRect(hwnd, nullptr, true);
+      return 1;
     case WM_PAINT: {
       uint32_t type = w->style & SS_TYPEMASK;
       if (type == SS_ICON) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "platform/qt/qt_platform.h"
 #include "resources/commands.h"
 #include "shell/message_box.h"
+#include "shell/scroll_control.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -157,6 +159,31 @@ TEST_F(QtBackendTest, MessageBoxPaintsItsWrappedTextInsideTheMargin) {
   EXPECT_GE(inkLeft, 8);
   EXPECT_LT(inkRight, labelRect.right - 8 + 1);
   EXPECT_EQ(label.pixelColor(labelRect.right - 2, 2), QColor(192, 192, 192)) << "grey background";
+}
+
+// The label of a scroll control as the screen shows it.
+QImage ShownLabel(QtPlatform& platform, HWND label) {
+  QCoreApplication::processEvents();
+  return platform.WidgetOf(label)->grab().toImage();
+}
+
+TEST_F(QtBackendTest, ScrollControlLabelFollowsItsBarAtOnce) {
+  RegisterDialogTemplate({951, "Quality", 10, 10, 160, 40,
+                          {{ControlKind::ScrollBar, 104, "", 4, 4, 100, 10, SBS_HORZ},
+                           {ControlKind::Static, 103, "", 110, 4, 30, 10, SS_LEFT}}});
+  HWND dialog = CreateDialogParam(951, nullptr, QuietProc);
+  ASSERT_TRUE(dialog);
+  HWND label = GetDlgItem(dialog, 103);
+  ScrollControl quality;
+  quality.Init(dialog, 104, 103, 20, 95, 75, 5);
+  QImage before = ShownLabel(platform, label);
+  quality.Handle(SB_PAGEDOWN, 0);
+  QImage moved = ShownLabel(platform, label);
+  EXPECT_EQ(GetWindowText(label), "80");
+  EXPECT_NE(moved, before) << "the label still shows 75";
+  InvalidateRect(label, nullptr, true);
+  EXPECT_EQ(ShownLabel(platform, label), moved) << "a full repaint shows no more than the label did";
+  DestroyWindow(dialog);
 }
 
 TEST_F(QtBackendTest, FontFamiliesAreInstalled) {
