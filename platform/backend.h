@@ -169,6 +169,8 @@ void InstallBackend(Backend* backend);
 // Mouse messages go to the capturing window when there is one.
 void PostMouseMessage(HWND hwnd, UINT message, POINT client, WPARAM keys);
 void PostKeyMessage(HWND hwnd, UINT message, int virtualKey, uint32_t character, uint32_t modifiers);
+// A wheel turned over a window (WM_MOUSEWHEEL or WM_MOUSEHWHEEL, delta as they carry it).
+void PostWheelMessage(HWND hwnd, UINT message, int delta, WPARAM keys);
 // The user moved or resized a top-level window: the record follows and WM_MOVE/WM_SIZE go out.
 void NativeGeometryChanged(HWND hwnd, const RECT& outer);
 // The window manager maximized, restored or minimized a top-level window: the record follows,

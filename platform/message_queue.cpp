@@ -175,6 +175,12 @@ void PostMouseMessage(HWND hwnd, UINT message, POINT client, WPARAM keys) {
   PostMessage(target, message, keys, MAKELPARAM(uint16_t(client.x), uint16_t(client.y)));
 }
 
+void PostWheelMessage(HWND hwnd, UINT message, int delta, WPARAM keys) {
+  HWND target = IsWindow(State().capture) ? State().capture : hwnd;
+  if (!IsWindow(target) || !IsWindowEnabled(TopLevelOf(target))) return;
+  PostMessage(target, message, MAKEWPARAM(uint16_t(keys), uint16_t(int16_t(delta))), 0);
+}
+
 void PostKeyMessage(HWND hwnd, UINT message, int virtualKey, uint32_t character, uint32_t modifiers) {
   HWND target = IsWindow(State().focus) ? State().focus : hwnd;
   if (!IsWindow(target)) return;

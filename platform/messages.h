@@ -49,6 +49,11 @@ constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+// Wheels: wParam MAKEWPARAM(MK_ bits, signed delta), WHEEL_DELTA a notch; vertical deltas are
+// positive away from the user (up), horizontal ones to the right.
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSEHWHEEL = 0x020E;
+constexpr int WHEEL_DELTA = 120;
 constexpr UINT WM_DROPFILES = 0x0233;  // wParam: HDROP
 constexpr UINT WM_QUERYNEWPALETTE = 0x030F;
 constexpr UINT WM_PALETTEISCHANGING = 0x0310;

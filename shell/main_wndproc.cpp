@@ -104,6 +104,19 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
       HandleVScroll(LOWORD(wParam), HIWORD(wParam));
       return 0;
+    case WM_MOUSEWHEEL: {
+      // Shift turns the wheel's scrolling sideways, as in every viewer: down goes right.
+      int delta = int16_t(HIWORD(wParam));
+      if (LOWORD(wParam) & MK_SHIFT) {
+        HandleWheel(true, -delta);
+      } else {
+        HandleWheel(false, delta);
+      }
+      return 0;
+    }
+    case WM_MOUSEHWHEEL:
+      HandleWheel(true, int16_t(HIWORD(wParam)));
+      return 0;
     case WM_LBUTTONDOWN:
       // A click on the picture during a job asks to cancel it.
       if (s.longOpActive && !s.captureArmed) PostMessage(hwnd, WM_USER, cmd::kCancelOperation, 0);

@@ -123,6 +123,21 @@ bool HasVerticalRange() { return Maximum(kVertical) > 0; }
 void HandleHScroll(int code, int thumb) { HandleScroll(kHorizontal, code, thumb); }
 void HandleVScroll(int code, int thumb) { HandleScroll(kVertical, code, thumb); }
 
+void HandleWheel(bool horizontal, int delta) {
+  ViewerState& v = TheViewerState();
+  int& turned = horizontal ? v.hWheel : v.vWheel;
+  turned += delta;
+  int notches = turned / WHEEL_DELTA;
+  turned -= notches * WHEEL_DELTA;
+  if (notches == 0) return;
+  int step = notches * kLineStep;
+  if (horizontal) {
+    ScrollBy(step, 0);
+  } else {
+    ScrollBy(0, -step);
+  }
+}
+
 void ScrollBy(int dx, int dy) {
   PaintPendingBeforeScroll();
   int oldX = 0, oldY = 0;

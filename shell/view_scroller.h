@@ -17,3 +17,7 @@ void HandleHScroll(int code, int thumb);
 void HandleVScroll(int code, int thumb);
 // Moves the view by (dx, dy) on both axes at once (the selection's auto-scroll).
 void ScrollBy(int dx, int dy);
+// A wheel turned by `delta` (WHEEL_DELTA a notch; positive up, or right when `horizontal`):
+// the view moves by the arrow keys' step once per notch, what is left of a notch is kept for
+// the next turn.
+void HandleWheel(bool horizontal, int delta);

@@ -22,6 +22,7 @@ struct ViewerState {
   int hPos = 0, vPos = 0;
   int hMax = 0, vMax = 0;
   int barsShown = 1;
+  int hWheel = 0, vWheel = 0;  // wheel turns short of a notch
 };
 
 ViewerState& TheViewerState();

@@ -110,8 +110,8 @@ POINT PlacementFor(int posMode, POINT current, int ww, int wh, const FitMetrics&
 int NextScrollPosition(int code, int thumb, int position, int page, int maximum) {
   int next = position;
   switch (code) {
-    case SB_LINEUP: next = position - 1; break;
-    case SB_LINEDOWN: next = position + 1; break;
+    case SB_LINEUP: next = position - kLineStep; break;
+    case SB_LINEDOWN: next = position + kLineStep; break;
     case SB_PAGEUP: next = position - page; break;
     case SB_PAGEDOWN: next = position + page; break;
     case SB_THUMBPOSITION:

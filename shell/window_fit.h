@@ -46,7 +46,10 @@ FitResult ComputeFit(const FitRequest& request, const FitMetrics& metrics);
 // borders for the computation.
 POINT PlacementFor(int posMode, POINT current, int ww, int wh, const FitMetrics& metrics);
 
-// The position a scroll code leads to, kept inside 0 .. maximum: line steps of one pixel,
+// The step of the line codes, the arrow keys' scrolling, in pixels.
+constexpr int kLineStep = 1;
+
+// The position a scroll code leads to, kept inside 0 .. maximum: line steps of kLineStep,
 // page steps of `page`, the thumb, the ends; codes above SB_BOTTOM change nothing.
 int NextScrollPosition(int code, int thumb, int position, int page, int maximum);
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QUrl>
 
@@ -114,6 +115,16 @@ void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
   platform_.NoteMouseOver(this);
   if (role_ == SurfaceRole::Window) Mouse(event, WM_MOUSEMOVE);
+}
+
+void SurfaceWidget::wheelEvent(QWheelEvent* event) {
+  if (role_ != SurfaceRole::Window) return;
+  WPARAM keys = event->modifiers() & Qt::ShiftModifier ? MK_SHIFT : 0;
+  QPoint angle = event->angleDelta();
+  // Qt counts a horizontal turn to the left as positive; the message counts to the right.
+  if (angle.y()) PostWheelMessage(hwnd_, WM_MOUSEWHEEL, angle.y(), keys);
+  if (angle.x()) PostWheelMessage(hwnd_, WM_MOUSEHWHEEL, -angle.x(), keys);
+  event->accept();
 }
 
 void SurfaceWidget::enterEvent(QEnterEvent*) { platform_.NoteMouseOver(this); }

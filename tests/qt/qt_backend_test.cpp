@@ -13,10 +13,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/dialog.h"
 #include "platform/graphics.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_widgets.h"
 #include "resources/commands.h"
 #include "shell/message_box.h"
 #include "shell/scroll_control.h"
@@ -242,6 +244,50 @@ TEST_F(QtBackendTest, MenusAreBuiltAndPaintingReachesTheWidget) {
   EXPECT_FALSE(save->isEnabled());
   DestroyWindow(window);
 }
+
+struct QtWheelCase {
+  const char* name;
+  QPoint angle;
+  Qt::KeyboardModifiers modifiers;
+  UINT message;
+  int delta;
+  WPARAM keys;
+};
+
+class QtWheelTest : public QtBackendTest, public ::testing::WithParamInterface<QtWheelCase> {};
+
+TEST_P(QtWheelTest, WheelOverThePictureBecomesAWheelMessage) {
+  const QtWheelCase& c = GetParam();
+  WNDCLASS wc;
+  wc.lpszClassName = "QtWheel";
+  wc.lpfnWndProc = DefWindowProc;
+  RegisterClass(wc);
+  HWND window = CreateWindow("QtWheel", "w", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, nullptr, 0);
+  ShowWindow(window, SW_SHOW);
+  SurfaceWidget* picture = nullptr;
+  for (QWidget* w : platform.WidgetOf(window)->findChildren<QWidget*>()) {
+    if (auto* s = dynamic_cast<SurfaceWidget*>(w)) picture = s;
+  }
+  ASSERT_TRUE(picture);
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) {
+  }
+  QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), c.angle, Qt::NoButton, c.modifiers,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(picture, &wheel);
+  ASSERT_TRUE(PeekMessage(msg, PM_REMOVE));
+  EXPECT_EQ(msg.message, c.message);
+  EXPECT_EQ(int16_t(HIWORD(msg.wParam)), c.delta);
+  EXPECT_EQ(LOWORD(msg.wParam), c.keys);
+  DestroyWindow(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheels, QtWheelTest,
+    ::testing::Values(QtWheelCase{"Down", {0, -120}, Qt::NoModifier, WM_MOUSEWHEEL, -120, 0},
+                      QtWheelCase{"ShiftUp", {0, 240}, Qt::ShiftModifier, WM_MOUSEWHEEL, 240, MK_SHIFT},
+                      QtWheelCase{"TiltLeft", {120, 0}, Qt::NoModifier, WM_MOUSEHWHEEL, -120, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtBackendTest, WaitingForAMessageRunsQtsEventLoop) {
   WNDCLASS c;

@@ -8,6 +8,7 @@
 #include "colour/colour_pictures.h"
 #include "colour/ui/colour_depth_dialog.h"
 #include "main_window_fixture.h"
+#include "platform/backend.h"
 #include "resources/commands.h"
 #include "resources/dialog_ids.h"
 #include "shell/fit_window.h"
@@ -184,6 +185,37 @@ TEST_F(MainWindowTest, LargePictureGetsBothBarsAndPagesByAQuarter) {
   GetScrollPosition(x, y);
   EXPECT_EQ(x, 1);
 }
+
+struct WheelCase {
+  const char* name;
+  UINT message;
+  std::vector<int> deltas;
+  WPARAM keys;
+  POINT view;  // the scroll position afterwards, from (100, 100)
+};
+
+class WheelTest : public MainWindowTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WheelTest, ScrollsByTheArrowStepPerNotch) {
+  WritePicture("big.bmp", 3000, 2000);
+  ASSERT_TRUE(OpenFileByName(Path("big.bmp")));
+  SetScrollPosition(100, 100);
+  for (int delta : GetParam().deltas) PostWheelMessage(main, GetParam().message, delta, GetParam().keys);
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  POINT view;
+  GetScrollPosition(view.x, view.y);
+  EXPECT_EQ(view, GetParam().view);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, WheelTest,
+    ::testing::Values(WheelCase{"DownOneNotch", WM_MOUSEWHEEL, {-120}, 0, {100, 101}},
+                      WheelCase{"UpThreeNotches", WM_MOUSEWHEEL, {360}, 0, {100, 97}},
+                      WheelCase{"ShiftTurnsItSideways", WM_MOUSEWHEEL, {-240}, MK_SHIFT, {102, 100}},
+                      WheelCase{"HorizontalWheelLeft", WM_MOUSEHWHEEL, {-120}, 0, {99, 100}},
+                      WheelCase{"HalfNotchesAddUp", WM_MOUSEWHEEL, {-60, -60, -60}, 0, {100, 101}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, HiddenBarsStillScrollByKeys) {
   TheSettings().showSBars = 0;
