@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QDialogButtonBox>
 
+#include "platform/backend.h"
 #include "platform/file_chooser.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ QString QtFilter(const std::pair<std::string, std::string>& filter) {
 
 class CheckedFileDialog : public QFileDialog {
  public:
-  explicit CheckedFileDialog(const FileChooserRequest& request) : request_(request) {
+  CheckedFileDialog(const FileChooserRequest& request, QWidget* owner) : QFileDialog(owner), request_(request) {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontConfirmOverwrite);
     setOption(QFileDialog::HideNameFilterDetails);
@@ -105,8 +107,15 @@ class CheckedFileDialog : public QFileDialog {
   int filterIndex_ = 1;
 };
 
+// The chooser belongs to its owner's window, so it stays above it, and so do the boxes its OK
+// check raises.
+QWidget* OwnerWidget(HWND owner) {
+  auto* platform = HaveBackend() ? dynamic_cast<QtPlatform*>(&TheBackend()) : nullptr;
+  return platform && owner ? platform->WidgetOf(TopLevelOf(owner)) : nullptr;
+}
+
 FileChooserResult RunQtChooser(const FileChooserRequest& request) {
-  CheckedFileDialog dialog(request);
+  CheckedFileDialog dialog(request, OwnerWidget(request.owner));
   FileChooserResult result;
   if (dialog.exec() == QDialog::Accepted && !dialog.Chosen().empty()) {
     result.chosen = true;

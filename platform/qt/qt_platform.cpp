@@ -120,6 +120,17 @@ void UseReadableGrayText() {
   QApplication::setPalette(palette);
 }
 
+// A window opened while a modal dialog stands over its owner belongs to that dialog natively,
+// so it shows above it: a box raised from a dialog, or from the file chooser's OK check.
+QWidget* NativeOwner(QWidget* owner) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!owner || !modal || modal == owner) return owner;
+  for (QWidget* w = modal->parentWidget(); w; w = w->parentWidget()) {
+    if (w->window() == owner) return modal;
+  }
+  return owner;
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform() {
@@ -202,7 +213,7 @@ void QtPlatform::WindowCreated(HWND hwnd) {
   native->hwnd = hwnd;
   if (!w->child) {
     native->topLevel = true;
-    QWidget* owner = WidgetOf(TopLevelOf(w->parent));
+    QWidget* owner = NativeOwner(WidgetOf(TopLevelOf(w->parent)));
     auto* frame = new FrameWidget(*this, hwnd, owner, w->className == "Dialog" || (w->style & WS_POPUP));
     frame->setWindowTitle(QString::fromStdString(w->text));
     if (w->icon) frame->setWindowIcon(QIcon(QPixmap::fromImage(IconImageOf(w->icon))));

@@ -15,7 +15,9 @@
 #include <set>
 
 #include "batch/file_filters.h"
+#include "platform/dialog.h"
 #include "platform/file_chooser.h"
+#include "platform/qt/qt_platform.h"
 #include "support/scratch_files.h"
 #include "platform/qt/qt_file_chooser.h"
 
@@ -98,6 +100,38 @@ TEST_F(QtFileChooserTest, CancelChoosesNothing) {
   request.okPressed = [](const std::string&) { return ChooserVerdict::Accept; };
   WhenChooserOpens([](QFileDialog& d) { d.reject(); });
   EXPECT_FALSE(RunFileChooser(request).chosen);
+}
+
+intptr_t BoxProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+TEST_F(QtFileChooserTest, BoxFromTheOkCheckStandsAboveTheChooser) {
+  QtPlatform platform;
+  WNDCLASS c;
+  c.lpszClassName = "ChooserOwner";
+  c.lpfnWndProc = DefWindowProc;
+  RegisterClass(c);
+  HWND main = CreateWindow("ChooserOwner", "main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, 0);
+  ShowWindow(main, SW_SHOW);
+  RegisterDialogTemplate({952, "Ombrix 1.6", 10, 10, 100, 40, {{ControlKind::Button, IDOK, "&OK", 10, 10, 30, 14, BS_DEFPUSHBUTTON}}});
+  request.owner = main;
+  QWidget *chooserOwner = nullptr, *boxOwner = nullptr, *chooser = nullptr;
+  request.okPressed = [&](const std::string&) {
+    // As the overwrite question does: a box owned by the window that opened the chooser.
+    HWND box = CreateDialogParam(952, main, BoxProc);
+    boxOwner = platform.WidgetOf(box)->parentWidget();
+    DestroyWindow(box);
+    return ChooserVerdict::KeepOpen;
+  };
+  WhenChooserOpens([&](QFileDialog& d) {
+    chooser = &d;
+    chooserOwner = d.parentWidget();
+    QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
+    d.reject();
+  });
+  RunFileChooser(request);
+  EXPECT_EQ(chooserOwner, platform.WidgetOf(main)) << "the chooser belongs to its owner's window";
+  EXPECT_EQ(boxOwner, chooser) << "the box belongs to the chooser, not to the window behind it";
+  DestroyWindow(main);
 }
 
 // The names the chooser lists (and lets be picked) in its folder, once the folder has loaded.
