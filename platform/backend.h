@@ -141,6 +141,8 @@ class Backend {
   // The dialog font's metrics (for dialog units).
   virtual TEXTMETRIC DialogFontMetrics() = 0;
   virtual TextMask RenderTextMask(const LOGFONT* font, const std::string& text) = 0;
+  // The width of a menu bar holding these titles on one line.
+  virtual int MenuBarWidth(const std::vector<std::string>& titles);
   virtual std::vector<std::string> FontFamilies() = 0;
 
   virtual void ShowCursorShape(HCURSOR cursor) {}

@@ -37,6 +37,17 @@ void Flatten(const std::vector<MenuItem>& items, int popupOf, MenuRecord& out) {
   }
 }
 
+// The item at `position` of the menu bar itself, null beyond its end.
+MenuItemState* BarItem(HMENU menu, UINT position) {
+  MenuRecord* m = FindMenu(menu);
+  if (!m) return nullptr;
+  UINT at = 0;
+  for (MenuItemState& item : m->items) {
+    if (item.popupOf == -1 && at++ == position) return &item;
+  }
+  return nullptr;
+}
+
 bool HeldMatches(uint8_t flags, uint32_t modifiers) {
   return ((flags & FSHIFT) != 0) == ((modifiers & MK_SHIFT) != 0) &&
          ((flags & FCONTROL) != 0) == ((modifiers & MK_CONTROL) != 0) &&
@@ -119,6 +130,37 @@ int GetMenuState(HMENU menu, int command) {
 std::string GetMenuItemText(HMENU menu, int command) {
   MenuItemState* item = FindItem(menu, command);
   return item ? item->text : std::string();
+}
+
+bool ModifyMenu(HMENU menu, UINT position, UINT flags, const std::string& text) {
+  MenuItemState* item = (flags & MF_BYPOSITION) ? BarItem(menu, position) : nullptr;
+  if (!item) return false;
+  item->text = text;
+  return true;
+}
+
+std::string GetMenuString(HMENU menu, UINT position, UINT flags) {
+  MenuItemState* item = (flags & MF_BYPOSITION) ? BarItem(menu, position) : FindItem(menu, int(position));
+  return item ? item->text : std::string();
+}
+
+void DrawMenuBar(HWND hwnd) {
+  if (FindWindowRecord(hwnd)) NotifyBackend(hwnd, WindowChange::Menu);
+}
+
+int GetMenuBarWidth(HMENU menu) {
+  std::vector<std::string> titles;
+  for (UINT position = 0; MenuItemState* item = BarItem(menu, position); ++position) titles.push_back(item->text);
+  return TheBackend().MenuBarWidth(titles);
+}
+
+int Backend::MenuBarWidth(const std::vector<std::string>& titles) {
+  // Each title with a character's room on either side, in the dialog font.
+  int average = DialogFontMetrics().tmAveCharWidth, width = 0;
+  for (const std::string& title : titles) {
+    width += int(title.size() - size_t(std::count(title.begin(), title.end(), '&')) + 2) * average;
+  }
+  return width;
 }
 
 std::vector<int> GetMenuCommands(HMENU menu) {

@@ -157,6 +157,15 @@ int CheckMenuItem(HMENU menu, int command, UINT flags);
 // MF_GRAYED and MF_CHECKED bits of an item, -1 when absent.
 int GetMenuState(HMENU menu, int command);
 std::string GetMenuItemText(HMENU menu, int command);
+// A new text for the item of the menu bar at `position` (MF_BYPOSITION; a popup keeps its
+// items); false when there is none. Shown after DrawMenuBar.
+bool ModifyMenu(HMENU menu, UINT position, UINT flags, const std::string& text);
+// The text of a menu bar item by position (MF_BYPOSITION) or of an item by command.
+std::string GetMenuString(HMENU menu, UINT item, UINT flags);
+// Shows the window's menu bar again after its items changed.
+void DrawMenuBar(HWND hwnd);
+// The width a menu bar needs to show every title of `menu` on one line, in pixels.
+int GetMenuBarWidth(HMENU menu);
 // The command numbers of a menu in order (popups flattened), for tests and menu refreshes.
 std::vector<int> GetMenuCommands(HMENU menu);
 

@@ -113,8 +113,8 @@ enum Command : int {
 
 }  // namespace cmd
 
-// Menu resources: the main menu bar and the one-item progress menus whose item is
-// cmd::kCancelOperation.
+// Menu resources: the main menu bar, the one-item progress menus whose item is
+// cmd::kCancelOperation, and the main menu's one-letter titles.
 namespace menu {
 
 enum Id : int {
@@ -124,6 +124,7 @@ enum Id : int {
   kPausing = 4,
   kCompressing = 5,
   kPrinting = 6,
+  kShortTitles = 7,
 };
 
 }  // namespace menu

@@ -106,6 +106,8 @@ const std::vector<MenuTemplate>& ProgramMenus() {
       {menu::kPausing, {Item("&Pausing (click here to cancel)...", cmd::kCancelOperation)}},
       {menu::kCompressing, {Item("&Compressing (click here to cancel)...", cmd::kCancelOperation)}},
       {menu::kPrinting, {Item("&Printing (click here to cancel)...", cmd::kCancelOperation)}},
+      // The main menu's one-letter titles, measured for narrow windows.
+      {menu::kShortTitles, {Item("&F", 0), Item("&E", 0), Item("&R", 0), Item("&O", 0), Item("&H", 0)}},
   };
   return menus;
 }

@@ -11,3 +11,9 @@ FitMetrics CurrentFitMetrics();
 void FitWindowToPicture();
 // Moves the fitting target for a window of ww x wh by the placement mode.
 void PlaceWindow(int ww, int wh);
+// Measures the window widths that show the menu's full titles and its one-letter titles (menu
+// 7) on one line (start-up, before the window first shows).
+void MeasureMenuWidths();
+// The main menu's popups titled "&F" ... "&H", or back to "&File" ... "&Help".
+void UseShortMenuTitles();
+void UseLongMenuTitles();

@@ -87,6 +87,7 @@ bool StartUp(const StartArguments& arguments) {
   ShowBars(TheSettings().showSBars != 0);
   MainPicture().SetBackgroundColor(ProgramBackgroundColor());
   DragAcceptFiles(s.mainWindow, true);
+  MeasureMenuWidths();
   s.startingUp = 0;
   FitWindowToPicture();
   SetCurrentFileName(kUntitled);

@@ -15,6 +15,10 @@ struct ViewerState {
   int cropGuard = 0;
   int fitGuard = 0;
   int targetX = 0, targetY = 0;  // where fitting puts the window
+  // Window widths that show the menu's full titles and its one-letter titles on one line,
+  // measured once at start-up; whether the one-letter titles are shown.
+  int longMenuWidth = 0, shortMenuWidth = 0;
+  bool shortTitles = false;
 
   // The view scroller. With the bars shown, positions and maximums live in the window's own
   // scroll bars; with them hidden, here.

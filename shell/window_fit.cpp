@@ -85,6 +85,10 @@ FitResult ComputeFit(const FitRequest& q, const FitMetrics& m) {
     r = FitKeepingClient(q.pictureWidth, q.pictureHeight, q.windowWidth - fw, q.windowHeight - fh,
                          q.barsShown, m);
   }
+  if (!q.maximized) {
+    r.clientWidth = std::max(r.clientWidth, m.minClientWidth);
+    r.clientHeight = std::max(r.clientHeight, m.minClientHeight);
+  }
   r.windowWidth = r.clientWidth + fw;
   r.windowHeight = r.clientHeight + fh;
   return r;

@@ -17,6 +17,9 @@ struct FitMetrics {
   int fullHeight = 748;   // SM_CYFULLSCREEN: the screen less the caption
   int hBar = 16;          // SM_CYHSCROLL
   int vBar = 16;          // SM_CXVSCROLL
+  // The smallest client area of a window that is not maximized: wide enough for the menu's
+  // one-letter titles, which this menu bar never wraps onto a second line.
+  int minClientWidth = 0, minClientHeight = 0;
 };
 
 struct FitRequest {
@@ -37,6 +40,8 @@ struct FitResult {
 // The fit of a picture. A maximized window and one without "AutoResize" keep their size;
 // "AutoResize" makes the window just large enough for the picture, up to the screen less the
 // caption, frame and menu. Scroll bars take room from the view only when shown and needed.
+// Unless maximized, the client area is at least the minimum size; the picture then sits at
+// its top left.
 FitResult ComputeFit(const FitRequest& request, const FitMetrics& metrics);
 
 // The top-left corner "PosMode" gives a window of ww x wh: where it is (`current`, cmd::kPlaceSame),

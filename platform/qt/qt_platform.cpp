@@ -506,6 +506,12 @@ TextMask QtPlatform::RenderTextMask(const LOGFONT* font, const std::string& text
   return mask;
 }
 
+int QtPlatform::MenuBarWidth(const std::vector<std::string>& titles) {
+  QMenuBar bar;
+  for (const std::string& title : titles) bar.addMenu(MenuText(title));
+  return bar.sizeHint().width();
+}
+
 std::vector<std::string> QtPlatform::FontFamilies() {
   std::vector<std::string> families;
   for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());

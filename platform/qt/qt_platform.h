@@ -45,6 +45,7 @@ class QtPlatform : public Backend {
   TEXTMETRIC DialogFontMetrics() override;
   TextMask RenderTextMask(const LOGFONT* font, const std::string& text) override;
   std::vector<std::string> FontFamilies() override;
+  int MenuBarWidth(const std::vector<std::string>& titles) override;
   void ShowCursorShape(HCURSOR cursor) override;
   POINT CursorPos() override;
   void CaptureChanged(HWND hwnd) override;

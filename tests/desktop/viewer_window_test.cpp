@@ -109,6 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"NoPictureTopLeft", 0, 0, 106, true, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ViewerWindowTest, OnePixelPictureStillGetsAUsableWindow) {
+  Start({Picture(1, 1)});
+  xcb_window_t main = Main();
+  ASSERT_TRUE(main);
+  XRect g = x.SettledGeometry(main, kSettleMs);
+  // Room for the five one-letter menu titles and a few rows under them.
+  EXPECT_GE(g.width, 100);
+  EXPECT_GE(g.height, 50);
+}
+
 TEST_F(ViewerWindowTest, MaximizeHoldsAndRestoreFitsThePictureAgain) {
   Start({Picture(200, 100)});
   xcb_window_t main = Main();

@@ -289,6 +289,37 @@ INSTANTIATE_TEST_SUITE_P(
                       QtWheelCase{"TiltLeft", {120, 0}, Qt::NoModifier, WM_MOUSEHWHEEL, -120, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whether the menu bar hides titles behind its extension button at a client width of `width`.
+bool FoldsTitles(QtPlatform& platform, HWND window, int width) {
+  RECT outer{0, 0, width, 100};
+  AdjustWindowRect(outer, WS_OVERLAPPEDWINDOW, true);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+  QCoreApplication::processEvents();
+  auto* bar = platform.WidgetOf(window)->findChild<QMenuBar*>();
+  for (QWidget* child : bar->findChildren<QWidget*>()) {
+    if (child->objectName() == "qt_menubar_ext_button") return child->isVisible();
+  }
+  return false;
+}
+
+TEST_F(QtBackendTest, MenuBarWidthIsWhatTheTitlesNeedOnOneLine) {
+  WNDCLASS c;
+  c.lpszClassName = "QtMenuWidth";
+  c.lpfnWndProc = DefWindowProc;
+  c.menuId = 1;
+  RegisterClass(c);
+  HWND window = CreateWindow("QtMenuWidth", "w", WS_OVERLAPPEDWINDOW, 0, 0, 600, 200, nullptr, 0);
+  ShowWindow(window, SW_SHOW);
+  int full = GetMenuBarWidth(GetMenu(window));
+  HMENU oneLetter = LoadMenu(menu::kShortTitles);
+  int letters = GetMenuBarWidth(oneLetter);
+  DestroyMenu(oneLetter);
+  EXPECT_LT(letters, full);
+  EXPECT_FALSE(FoldsTitles(platform, window, full));
+  EXPECT_TRUE(FoldsTitles(platform, window, full - 12)) << "the measure is close to the titles' width";
+  DestroyWindow(window);
+}
+
 TEST_F(QtBackendTest, WaitingForAMessageRunsQtsEventLoop) {
   WNDCLASS c;
   c.lpszClassName = "QtWait";

@@ -22,12 +22,12 @@
 namespace {
 
 TEST_F(MainWindowTest, OpenedFileNamesTheCaptionAndFitsTheWindow) {
-  std::string path = WritePicture("Cat.bmp", 64, 48);
+  std::string path = WritePicture("Cat.bmp", 164, 148);
   ASSERT_TRUE(OpenFileByName(path));
-  EXPECT_EQ(GetWindowText(main), "Cat.bmp (64x48x16.7 million) - Ombrix 1.6");
+  EXPECT_EQ(GetWindowText(main), "Cat.bmp (164x148x16.7 million) - Ombrix 1.6");
   RECT client;
   GetClientRect(main, client);
-  EXPECT_EQ(client, (RECT{0, 0, 64, 48})) << "the client area is the picture, no bars";
+  EXPECT_EQ(client, (RECT{0, 0, 164, 148})) << "the client area is the picture, no bars";
   EXPECT_EQ(GetMenu(main), TheShellState().mainMenu);
   EXPECT_EQ(TheFileState().reopenName, path);
   EXPECT_EQ(TheFileState().lastFolder, folder.string());
@@ -216,6 +216,30 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelCase{"HorizontalWheelLeft", WM_MOUSEHWHEEL, {-120}, 0, {99, 100}},
                       WheelCase{"HalfNotchesAddUp", WM_MOUSEWHEEL, {-60, -60, -60}, 0, {100, 101}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> MenuTitles() {
+  std::vector<std::string> titles;
+  for (UINT position = 0; position < 5; ++position) {
+    titles.push_back(GetMenuString(TheShellState().mainMenu, position, MF_BYPOSITION));
+  }
+  return titles;
+}
+
+TEST_F(MainWindowTest, NarrowWindowShowsOneLetterTitlesAndKeepsTheirWidth) {
+  const std::vector<std::string> full = {"&File", "&Edit", "&Retouch", "&Options", "&Help"};
+  EXPECT_EQ(MenuTitles(), full) << "the empty window is wide enough";
+  WritePicture("dot.bmp", 1, 1);
+  ASSERT_TRUE(OpenFileByName(Path("dot.bmp")));
+  EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&F", "&E", "&R", "&O", "&H"}));
+  EXPECT_EQ(WindowSize().cx, GetMenuBarWidth(LoadMenu(menu::kShortTitles)) + 8) << "as wide as the one-letter titles";
+  RECT client;
+  GetClientRect(main, client);
+  EXPECT_EQ(client.bottom, 2 * GetSystemMetrics(SM_CYMENU));
+  EXPECT_EQ(platform.PixelAt(main, client.right - 1, client.bottom - 1), RGB(192, 192, 192)) << "grey around";
+  WritePicture("wide.bmp", 400, 10);
+  ASSERT_TRUE(OpenFileByName(Path("wide.bmp")));
+  EXPECT_EQ(MenuTitles(), full);
+}
 
 TEST_F(MainWindowTest, HiddenBarsStillScrollByKeys) {
   TheSettings().showSBars = 0;
@@ -472,14 +496,14 @@ TEST_F(MainWindowTest, SplitRepaintPaintsTheRectangleInQuarters) {
 namespace {
 
 TEST_F(MainWindowTest, MinimizedWindowStaysMinimizedUnlessPopupIconIsOn) {
-  std::string path = WritePicture("p.bmp", 40, 30);
+  std::string path = WritePicture("p.bmp", 140, 130);
   ShowWindow(main, SW_MINIMIZE);
   ASSERT_TRUE(OpenFileByName(path));
   EXPECT_TRUE(IsIconic(main));
   TheSettings().popupIcon = 1;
   ASSERT_TRUE(OpenFileByName(path));
   EXPECT_FALSE(IsIconic(main));
-  EXPECT_EQ(WindowSize().cx, 48);
+  EXPECT_EQ(WindowSize().cx, 148);
 }
 
 TEST_F(MainWindowTest, UndoOfTheSameSizeKeepsTheWindow) {

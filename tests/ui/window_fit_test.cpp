@@ -69,6 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"FixedSizeSmallPicture", Fixed(100, 100, 400, 300), {392, 252, 0, 0, 400, 300}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FitMinimumTest, SmallClientGrowsToTheMinimumAndAMaximizedOneDoesNot) {
+  FitMetrics m = Metrics();
+  m.minClientWidth = 90;
+  m.minClientHeight = 40;
+  FitResult tiny = ComputeFit(Auto(1, 1), m);
+  EXPECT_EQ((RECT{0, 0, tiny.clientWidth, tiny.clientHeight}), (RECT{0, 0, 90, 40}));
+  EXPECT_EQ(tiny.maxX + tiny.maxY, 0) << "the picture sits at the top left, nothing to scroll";
+  EXPECT_EQ(tiny.windowWidth, 98);
+  FitResult fixed = ComputeFit(Fixed(1, 1, 50, 60), m);
+  EXPECT_EQ(fixed.windowWidth, 98) << "a window sized by hand is kept at the minimum too";
+  FitResult maximized = ComputeFit(Maximized(1, 1), m);
+  EXPECT_EQ(maximized.clientWidth, 1024);
+}
+
 struct PlaceCase {
   const char* name;
   int mode, ww, wh;
