@@ -82,6 +82,16 @@ void FitPicture(const DIBImage& picture) {
            r.maxY > 0 ? client.bottom / 4 : TheViewerState().vPage);
 }
 
+void FitEmpty() {
+  if (!IsZoomed(Main()) && TheSettings().autoResize == 1) {
+    PlaceWindow(kEmptyWidth, kEmptyHeight);
+    MoveToTarget(kEmptyWidth, kEmptyHeight);
+  }
+  RECT outer;
+  GetWindowRect(Main(), outer);
+  ChooseMenuTitles(outer.right - outer.left);
+}
+
 }  // namespace
 
 FitMetrics CurrentFitMetrics() {
@@ -129,14 +139,8 @@ void FitWindowToPicture() {
   const DIBImage& picture = MainPicture();
   if (picture.HasPicture()) {
     FitPicture(picture);
-  } else if (!IsZoomed(Main()) && TheSettings().autoResize == 1) {
-    PlaceWindow(kEmptyWidth, kEmptyHeight);
-    MoveToTarget(kEmptyWidth, kEmptyHeight);
-  }
-  if (!picture.HasPicture()) {
-    RECT outer;
-    GetWindowRect(Main(), outer);
-    ChooseMenuTitles(outer.right - outer.left);
+  } else {
+    FitEmpty();
   }
   s.fitInProgress = 0;
   InvalidateRect(Main(), nullptr, true);
