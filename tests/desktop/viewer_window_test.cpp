@@ -139,6 +139,34 @@ TEST_F(ViewerWindowTest, MaximizeHoldsAndRestoreFitsThePictureAgain) {
   EXPECT_EQ(restored.height, fitted.height);
 }
 
+size_t StackPlace(const std::vector<xcb_window_t>& order, xcb_window_t window) {
+  return size_t(std::find(order.begin(), order.end(), window) - order.begin());
+}
+
+TEST_F(ViewerWindowTest, OverwriteQuestionStandsAboveTheSaveDialogAboveTheWindow) {
+  std::string picture = Picture(200, 100);
+  std::ofstream(scratch.File("picture.jpg")) << "an older picture";
+  Start({"--command", "154", picture});
+  xcb_window_t main = Main();
+  xcb_window_t chooser = x.WaitForWindow("Save Image as", kSettleMs);
+  ASSERT_TRUE(main && chooser) << "the Save as dialog did not appear";
+  x.SettledGeometry(chooser, kSettleMs);
+  x.PressReturn(chooser);  // OK on the name it shows, picture.jpg, which exists
+  xcb_window_t question = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+  while (!question && std::chrono::steady_clock::now() < deadline) {
+    for (xcb_window_t w : x.StackingOrder()) {
+      if (w != main && w != chooser) question = w;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(question) << "the overwrite question did not appear";
+  x.SettledGeometry(question, kSettleMs);
+  std::vector<xcb_window_t> order = x.StackingOrder();
+  EXPECT_LT(StackPlace(order, main), StackPlace(order, chooser)) << "the Save dialog dropped behind the window";
+  EXPECT_LT(StackPlace(order, chooser), StackPlace(order, question));
+}
+
 // The functions a window asks its window manager for (_MOTIF_WM_HINTS); openbox follows the
 // maximize part, and draws its minimize button whatever the window asks.
 constexpr uint32_t kMotifFunctions = 1, kMotifMinimize = 8, kMotifMaximize = 16;

@@ -195,6 +195,37 @@ void XSession::RequestMaximized(xcb_window_t window, bool maximized) {
   xcb_flush(connection_);
 }
 
+std::vector<xcb_window_t> XSession::StackingOrder() {
+  std::vector<uint32_t> order = Cardinals(root_, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+  return std::vector<xcb_window_t>(order.begin(), order.end());
+}
+
+void XSession::PressReturn(xcb_window_t window) {
+  constexpr uint32_t kReturnKeysym = 0xff0d;
+  const xcb_setup_t* setup = xcb_get_setup(connection_);
+  int count = setup->max_keycode - setup->min_keycode + 1;
+  Reply<xcb_get_keyboard_mapping_reply_t> map(xcb_get_keyboard_mapping_reply(
+      connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, uint8_t(count)), nullptr));
+  if (!map) return;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
+  xcb_keycode_t keycode = 0;
+  for (int i = 0; i < count * map->keysyms_per_keycode && !keycode; ++i) {
+    if (syms[i] == kReturnKeysym) keycode = xcb_keycode_t(setup->min_keycode + i / map->keysyms_per_keycode);
+  }
+  for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+    xcb_key_press_event_t key{};
+    key.response_type = type;
+    key.detail = keycode;
+    key.time = XCB_CURRENT_TIME;
+    key.root = root_;
+    key.event = window;
+    key.same_screen = 1;
+    xcb_send_event(connection_, 1, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
+                   reinterpret_cast<const char*>(&key));
+  }
+  xcb_flush(connection_);
+}
+
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
     : pid_(Spawn(arguments, environment)) {}
 

@@ -52,6 +52,10 @@ class XSession {
   // Asks the window manager to maximize (true) or restore (false) the window, as its title-bar
   // button does.
   void RequestMaximized(xcb_window_t window, bool maximized);
+  // The managed windows from the bottom of the stack to the top.
+  std::vector<xcb_window_t> StackingOrder();
+  // Presses and releases Return in the window (an event sent to it, as a typed key is).
+  void PressReturn(xcb_window_t window);
 
  private:
   xcb_atom_t Atom(const std::string& name);
