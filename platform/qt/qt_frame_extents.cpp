@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kWaitSteps = 100;
-constexpr useconds_t kStepMicroseconds = 5000;
+constexpr int kWaitSteps = 500;
+constexpr useconds_t kStepMicroseconds = 1000;
 
 struct FreeReply {
   void operator()(void* p) const { std::free(p); }
