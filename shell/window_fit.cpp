@@ -107,7 +107,8 @@ POINT PlacementFor(int posMode, POINT current, int ww, int wh, const FitMetrics&
     case cmd::kPlaceBottomRight: return {right, bottom};
     case cmd::kPlaceCentred: return {(sw - ww) / 2, (sh - wh) / 2};
     default:  // cmd::kPlaceSame: stays where it is, as far as the screen allows
-      return {std::clamp(current.x, left, std::max(left, right)), std::clamp(current.y, top, std::max(top, bottom))};
+      return {std::clamp(current.x, left, std::max(left, right)),
+              std::clamp(current.y, top, std::max(top, bottom))};
   }
 }
 

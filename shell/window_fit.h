@@ -44,11 +44,11 @@ struct FitResult {
 // its top left.
 FitResult ComputeFit(const FitRequest& request, const FitMetrics& metrics);
 
-// The top-left corner "PosMode" gives a window of ww x wh: where it is (`current`, cmd::kPlaceSame),
-// moved only as far as it takes to bring the window onto the screen; the corners with the sizing
-// border just off the screen; or centred (cmd::kPlaceCentred). Only the sizing border ever
-// leaves the screen, never the caption. The window size is clamped to the screen plus the
-// borders for the computation.
+// The top-left corner "PosMode" gives a window of ww x wh: where it is (`current`,
+// cmd::kPlaceSame), moved only as far as it takes to bring the window onto the screen; the
+// corners with the sizing border just off the screen; or centred (cmd::kPlaceCentred). Only the
+// sizing border ever leaves the screen, never the caption. The window size is clamped to the
+// screen plus the borders for the computation.
 POINT PlacementFor(int posMode, POINT current, int ww, int wh, const FitMetrics& metrics);
 
 // The step of the line codes, the arrow keys' scrolling, in pixels.
