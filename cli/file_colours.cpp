@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/regular_file.h"
 #include "formats/bmp_header.h"
 
 namespace {
@@ -117,7 +118,7 @@ const HeaderReader kReaders[] = {
 std::optional<FileColours> ReadFileColours(const std::string& path, FormatCode format) {
   for (const HeaderReader& reader : kReaders) {
     if (reader.format != format) continue;
-    File f(std::fopen(path.c_str(), "rb"));
+    File f(OpenRegularFile(path));
     if (!f) return std::nullopt;
     return reader.read(f.get());
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/regular_file.h"
 #include "formats/bmp_header.h"
 #include "formats/byte_order.h"
 #include "formats/tga_header.h"
@@ -18,7 +19,7 @@ struct FileCloser {
 using File = std::unique_ptr<FILE, FileCloser>;
 
 File OpenByName(const DIBImage& image) {
-  return File(std::fopen(image.GetFileName().c_str(), "rb"));
+  return File(OpenRegularFile(image.GetFileName()));
 }
 
 bool ReadExactly(FILE* file, void* buffer, size_t bytes) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/regular_file.h"
 #include "base/ui_host.h"
 #include "formats/codec.h"
 #include "formats/detect.h"
@@ -63,7 +64,7 @@ void DIBImage::LoadThumbnail(const std::string& path, int boxWidth, int boxHeigh
   Clear();
   SetFileName(path);
   CodecSession session(*this, IoMode::Idle);
-  std::unique_ptr<FILE, FileCloser> stream(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<FILE, FileCloser> stream(OpenRegularFile(path));
   if (!stream) return;
 
   bool made = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/atomic_file.h"
+#include "base/regular_file.h"
 #include "base/ui_host.h"
 #include "colour/quantizer.h"
 #include "formats/codec_rows.h"
@@ -205,7 +206,7 @@ class WriterSink : public JpegEncodeSink {
 
 bool JpegReader(DIBImage& image) {
   if (!image.OpenForRead(true)) return false;
-  FILE* stream = std::fopen(image.GetFileName().c_str(), "rb");
+  FILE* stream = OpenRegularFile(image.GetFileName());
   if (!stream) {
     WarnAboutFile(kCannotOpen, image);
     return false;
@@ -245,7 +246,7 @@ bool JpegQuietReader(DIBImage& image, FILE* stream, int boxWidth, int boxHeight)
 }
 
 FormatCode JpegHeaderReader(DIBImage& image, int& width, int& height) {
-  FILE* stream = std::fopen(image.GetFileName().c_str(), "rb");
+  FILE* stream = OpenRegularFile(image.GetFileName());
   if (!stream) return FormatCode::CannotOpen;
   int fileWidth = 0, fileHeight = 0;
   bool ok = JpegReadSize(stream, fileWidth, fileHeight);

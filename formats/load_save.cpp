@@ -3,6 +3,7 @@
 // run owns the codec session it attaches to the picture.
 #include <cstdio>
 
+#include "base/regular_file.h"
 #include "base/ui_host.h"
 #include "formats/codec.h"
 #include "formats/file_message.h"
@@ -109,7 +110,7 @@ void FinishCancelledRun(DIBImage& image) {
 bool DIBImage::OpenForRead(bool closeAfter) {
   CloseReadStream();
   if (!closeAfter && !session_) return false;  // nowhere to keep the stream
-  FILE* stream = std::fopen(fileName_.c_str(), "rb");
+  FILE* stream = OpenRegularFile(fileName_);
   if (!stream) return false;
   if (closeAfter)
     std::fclose(stream);

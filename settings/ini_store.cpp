@@ -6,10 +6,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 #include "base/atomic_file.h"
+#include "base/regular_file.h"
 
 namespace {
 
@@ -74,11 +73,9 @@ std::string TruncateText(std::string_view text, size_t maxBytes) {
 
 bool IniStore::Load(const std::string& path) {
   sections_.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  Parse(text.str());
+  std::string text;
+  if (!ReadRegularFile(path, text)) return false;
+  Parse(text);
   return true;
 }
 
