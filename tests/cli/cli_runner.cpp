@@ -5,12 +5,19 @@
 
 #include "support/child_process.h"
 
-CliRun RunCli(const ScratchDir& scratch, const std::vector<std::string>& arguments) {
+CliRun RunCli(const ScratchDir& scratch, const std::vector<std::string>& arguments,
+              const std::vector<std::string>& launcher) {
   std::string outPath = scratch.File(".stdout"), errPath = scratch.File(".stderr");
-  ChildRun child = RunChild(OMBRIX_CLI_PATH, arguments, outPath, errPath);
+  // With a launcher, ombrix-cli and its arguments become the launcher's last arguments.
+  std::vector<std::string> line(launcher);
+  line.push_back(OMBRIX_CLI_PATH);
+  line.insert(line.end(), arguments.begin(), arguments.end());
+  std::string program = line.front();
+  line.erase(line.begin());
+  ChildRun child = RunChild(program, line, outPath, errPath);
   CliRun run;
   if (!child.started) {
-    run.err = std::string("cannot start ") + OMBRIX_CLI_PATH;
+    run.err = "cannot start " + program;
     return run;
   }
   run.status = child.status;

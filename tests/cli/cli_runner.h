@@ -19,6 +19,9 @@ struct CliRun {
 };
 
 // ombrix-cli with `arguments`; its output streams are kept in files inside `scratch`.
-CliRun RunCli(const ScratchDir& scratch, const std::vector<std::string>& arguments);
+// A `launcher` (a program found on PATH and its arguments, such as setpriv dropping to
+// another user) runs ombrix-cli in its place.
+CliRun RunCli(const ScratchDir& scratch, const std::vector<std::string>& arguments,
+              const std::vector<std::string>& launcher = {});
 
 bool FileExists(const std::string& path);
