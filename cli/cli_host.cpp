@@ -19,6 +19,8 @@ const QuestionRule kRules[] = {
     {true, ".\nAbort compression?", false, false},
     // A GIF code beyond the table: the rest of the picture is a guess.
     {false, "Corrupt data in GIF file", true, true},
+    // Beyond the pixel ceiling only --max-pixels goes on.
+    {true, "Picture too large:", false, false},
 };
 
 const QuestionRule* FindRule(const std::string& text, bool yesNo) {

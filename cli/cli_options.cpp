@@ -96,6 +96,16 @@ std::string ApplyScale(CliOptions& o, const std::string& value) {
   return "";
 }
 
+std::string ApplyMaxPixels(CliOptions& o, const std::string& value) {
+  uint64_t n = 0;
+  const char* end = value.data() + value.size();
+  auto [last, error] = std::from_chars(value.data(), end, n);
+  if (error != std::errc() || last != end || value.empty())
+    return "--max-pixels needs a pixel count (0 for no limit)";
+  o.maxPixels = n;
+  return "";
+}
+
 // The Color Depth dialog's counts: black and white (2), or a custom count of 16 to 256.
 std::string ApplyColors(CliOptions& o, const std::string& value) {
   int n = 2;
@@ -147,6 +157,8 @@ const OptionSpec kOptions[] = {
     {"keep-partial", nullptr, kWriting,
      [](CliOptions& o, const std::string&) { o.keepPartial = true; return std::string(); },
      "write the picture even when IN was only partly decoded"},
+    {"max-pixels", "N", kWriting, ApplyMaxPixels,
+     "refuse pictures of over N pixels, 0 for no limit (default 512000000)"},
 };
 
 // --help lists the options in these groups, by the commands that accept them.

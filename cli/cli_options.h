@@ -2,6 +2,7 @@
 // which also writes --help), and the parsed request the commands carry out.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,6 +23,7 @@ struct CliOptions {
   bool sys16 = false;                // --sys16
   std::optional<bool> dither;        // --dither / --no-dither
   bool keepPartial = false;          // --keep-partial
+  std::optional<uint64_t> maxPixels;  // --max-pixels N (0: no limit)
 
   std::optional<int> quality;        // --quality Q
   bool grayscale = false;            // --grayscale

@@ -2,6 +2,7 @@
 // options onto the settings record's fields.
 #include "cli/run_settings.h"
 
+#include "formats/pixel_ceiling.h"
 #include "settings/ini_store.h"
 #include "settings/settings.h"
 
@@ -57,6 +58,7 @@ void ApplyLoadOptions(const CliOptions& options, bool quantizeOnLoad) {
   if (options.scale) s.*set.denominator = *options.scale;
   if (options.dctMethod) s.*set.dctType = *options.dctMethod;
   if (options.fastUpsampling) s.*set.fastUpsampling = 1;
+  if (options.maxPixels) OverridePixelCeiling(*options.maxPixels);
 }
 
 void ApplySaveOptions(const CliOptions& options) {

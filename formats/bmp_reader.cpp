@@ -16,6 +16,7 @@
 #include "formats/bmp_rle.h"
 #include "formats/byte_order.h"
 #include "formats/file_message.h"
+#include "formats/pixel_ceiling.h"
 #include "formats/progress.h"
 #include "image/dib_image.h"
 #include "settings/settings.h"
@@ -392,13 +393,14 @@ bool BmpReader::Fail(const char* message) {
   image_.CloseReadStream();
   image_.FreeWorkBuffer();
   block_.Reset();
-  if (!quiet_) WarnAboutFile(message, image_);
+  if (!quiet_ && message) WarnAboutFile(message, image_);
   return false;
 }
 
 bool BmpReader::AllocateBlock(int bits) {
   header_.biBitCount = uint16_t(bits);
   stride_ = RowStride(uint64_t(width_), uint32_t(bits));
+  if (!PictureSizeAllowed(width_, height_, image_, quiet_)) return Fail(nullptr);
   block_ = Block::Allocate(kHeaderBytes + kColorTableBytes + stride_ * uint64_t(height_));
   if (!block_) return Fail(kNotEnoughMemory);
   image_.SetNaturalSize(width_, height_);

@@ -13,6 +13,7 @@
 #include "formats/gif_codec.h"
 #include "formats/gif_tables.h"
 #include "formats/lzw_decoder.h"
+#include "formats/pixel_ceiling.h"
 #include "formats/progress.h"
 #include "image/dib_image.h"
 #include "settings/settings.h"
@@ -216,6 +217,7 @@ void GifReadContext::CreatePicture() {
     table = quantizer.GetColorMap();
   }
   image_.SetNaturalSize(width_, height_);
+  if (!PictureSizeAllowed(width_, height_, image_, quiet_)) Abort();
   if (!image_.Create(width_, height_, false, table, count, 0)) Fatal(kNotEnoughMemory);
   if (mapToWindows16_ && !image_.AllocWorkBuffer(width_, false)) Fatal(kNotEnoughMemory);
 }

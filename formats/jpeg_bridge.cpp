@@ -246,7 +246,8 @@ bool RunDecode(DecodeJob& job, FILE* stream, JpegDecodeParams& params, JpegDecod
   jpeg_stdio_src(&job.cinfo, stream);
   jpeg_read_header(&job.cinfo, TRUE);
   if (SurelyCutShort(job.cinfo, fileBytes)) ERREXIT(&job.cinfo, JWRN_JPEG_EOF);
-  sink.HeaderRead(int(job.cinfo.image_width), int(job.cinfo.image_height), params);
+  if (!sink.HeaderRead(int(job.cinfo.image_width), int(job.cinfo.image_height), params))
+    return false;
   if (params.reportProgress) {
     job.progress.pub.progress_monitor = ProgressMonitor;
     job.progress.sink = &sink;

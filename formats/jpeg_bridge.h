@@ -55,7 +55,7 @@ class JpegMessageSink {
 class JpegDecodeSink : public JpegMessageSink {
  public:
   // The header is read: the file's picture size. May still change the parameters.
-  virtual void HeaderRead(int width, int height, JpegDecodeParams& params) {}
+  virtual bool HeaderRead(int width, int height, JpegDecodeParams& params) { return true; }
   virtual void Stage(JpegStage stage) {}
   // A percentage of the decode (only with reportProgress); false ends the job.
   virtual bool Progress(int percent) { return true; }

@@ -12,6 +12,7 @@
 #include "formats/file_message.h"
 #include "formats/jpeg_bridge.h"
 #include "formats/jpeg_params.h"
+#include "formats/pixel_ceiling.h"
 #include "formats/progress.h"
 #include "image/dib_image.h"
 #include "settings/settings.h"
@@ -70,13 +71,18 @@ void BuildColorTable(const JpegOutput& output, uint8_t* table) {
 // The picture a decode fills, kept locked while the library writes into it.
 class PictureSink : public JpegDecodeSink {
  public:
-  PictureSink(DIBImage& image, RunningOperation& operation)
-      : image_(image), operation_(operation) {}
+  PictureSink(DIBImage& image, RunningOperation& operation, bool quiet)
+      : image_(image), operation_(operation), quiet_(quiet) {}
   ~PictureSink() {
     if (locked_) image_.Unlock();
   }
   PictureSink(const PictureSink&) = delete;
   PictureSink& operator=(const PictureSink&) = delete;
+
+  // The library's own buffers can be as large as the picture: judged before they exist.
+  bool HeaderRead(int width, int height, JpegDecodeParams&) override {
+    return PictureSizeAllowed(width, height, image_, quiet_);
+  }
 
   bool CreatePicture(const JpegOutput& output, uint8_t*& topRow, ptrdiff_t& rowStep) override {
     uint8_t table[kColorTableBytes] = {};
@@ -100,6 +106,7 @@ class PictureSink : public JpegDecodeSink {
   RunningOperation& operation_;
 
  private:
+  const bool quiet_;
   bool locked_ = false;
 };
 
@@ -117,7 +124,7 @@ bool ReduceToAskedColors(DIBImage& image, const JpegDecodeParams& params) {
 // A read in the open: captions, progress, messages and questions through the host.
 class ReaderSink : public PictureSink {
  public:
-  using PictureSink::PictureSink;
+  ReaderSink(DIBImage& image, RunningOperation& operation) : PictureSink(image, operation, false) {}
 
   void Stage(JpegStage stage) override { Host().ShowCaption(kDecompressionCaptions[int(stage)]); }
 
@@ -152,11 +159,12 @@ class ReaderSink : public PictureSink {
 class QuietSink : public PictureSink {
  public:
   QuietSink(DIBImage& image, RunningOperation& operation, int boxWidth, int boxHeight)
-      : PictureSink(image, operation), boxWidth_(boxWidth), boxHeight_(boxHeight) {}
+      : PictureSink(image, operation, true), boxWidth_(boxWidth), boxHeight_(boxHeight) {}
 
-  void HeaderRead(int width, int height, JpegDecodeParams& params) override {
+  bool HeaderRead(int width, int height, JpegDecodeParams& params) override {
     image_.SetNaturalSize(width, height);
     params.scaleDenominator = ThumbnailScaleDenominator(width, height, boxWidth_, boxHeight_);
+    return PictureSink::HeaderRead(width, height, params);
   }
 
  private:

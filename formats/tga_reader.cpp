@@ -12,6 +12,7 @@
 #include "formats/bytes_left.h"
 #include "formats/codec.h"
 #include "formats/codec_reader.h"
+#include "formats/pixel_ceiling.h"
 #include "formats/progress.h"
 #include "formats/tga_codec.h"
 #include "formats/tga_header.h"
@@ -186,6 +187,7 @@ bool TgaReadContext::FileCanHoldPicture(const TgaFields& f) {
 }
 
 void TgaReadContext::ChoosePicture(const TgaFields& f) {
+  if (!PictureSizeAllowed(width_, height_, image_, quiet_)) Abort();
   const Settings& settings = TheSettings();
   Quantizer& quantizer = TheQuantizer();
   dither_ = settings.useDithering != 0;

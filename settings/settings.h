@@ -162,6 +162,7 @@ struct Settings {
   int sSAuto = 1;
   int sSNSecondsDelay = 5;
   int useTmpFiles = 1;
+  int maxMegapixels = 512;  // readers ask before making a larger picture
   std::string tmpPath = "./";  // always ends in one '/'
   int enableUndo = 1;
   int centerPrinterPage = 1;

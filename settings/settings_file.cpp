@@ -31,7 +31,8 @@ struct IntKey {
   int Settings::*field;
 };
 
-// "Options" as "Sa&ve all!" writes it, up to "UseTmpFiles"; "TmpPath" and "EnableUndo" follow.
+// "Options" as "Sa&ve all!" writes it, up to "UseTmpFiles", then the pixel ceiling; "TmpPath" and
+// "EnableUndo" follow.
 constexpr IntKey kBulkOptions[] = {
     {"AutoResize", &Settings::autoResize},
     {"PosMode", &Settings::posMode},
@@ -71,6 +72,7 @@ constexpr IntKey kBulkOptions[] = {
     {"SSAuto", &Settings::sSAuto},
     {"SSNSecondsDelay", &Settings::sSNSecondsDelay},
     {"UseTmpFiles", &Settings::useTmpFiles},
+    {"MaxMegapixels", &Settings::maxMegapixels},
 };
 constexpr IntKey kEnableUndo = {"EnableUndo", &Settings::enableUndo};
 

@@ -136,6 +136,24 @@ std::vector<uint8_t> GifCutShort(int localEntries) {
   return b.bytes;
 }
 
+std::vector<uint8_t> GifClaimingHugeSize() {
+  Bytes b;
+  b.Text("GIF87a");
+  b.Le16(30000).Le16(30000)  // logical screen
+      .U8(0x80)              // global table present, 2 entries
+      .U8(0)                 // background index
+      .U8(0);                // aspect
+  b.U8(0).U8(0).U8(0).U8(255).U8(255).U8(255);     // global table: black, white
+  b.Text(",").Le16(0).Le16(0).Le16(30000).Le16(30000)  // image descriptor
+      .U8(0);                                          // no local table
+  b.U8(2);  // LZW minimum code size
+  // Zero bits read as code 0, one black pixel each: enough data that the file could hold
+  // the claimed size, were every code a string of the longest length.
+  for (int block = 0; block < 1000; ++block) b.U8(255).Repeat(0, 255);
+  b.U8(0).Text(";");
+  return b.bytes;
+}
+
 std::vector<uint8_t> TargaMapped10() {
   Bytes b;
   b.U8(0)        // ID length

@@ -34,6 +34,9 @@ std::vector<uint8_t> BmpCompressed();
 // GIF 4 x 4 with a 2-entry global table; `localEntries` > 0 adds a local table of that size.
 // Its LZW data holds two pixels and then the end code: the decode stops short.
 std::vector<uint8_t> GifCutShort(int localEntries = 0);
+// GIF that claims 30000 x 30000 pixels (900 million) over a few hundred kilobytes of codes
+// that each stand for one pixel: the shape of a decompression bomb, cheap to build.
+std::vector<uint8_t> GifClaimingHugeSize();
 // Targa type 1, 2 x 1, with a 10-entry 24-bit colour map.
 std::vector<uint8_t> TargaMapped10();
 // Targa type 2, 2 x 2, 24 bits.
