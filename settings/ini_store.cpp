@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -81,6 +82,9 @@ bool IniStore::Load(const std::string& path) {
 
 void IniStore::Parse(std::string_view text) {
   sections_.clear();
+  // Editors that save UTF-8 may put a byte-order mark first; it is no part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   sections_.push_back(Section{"", false, {}});
   while (!text.empty()) {
     size_t end = text.find('\n');
@@ -145,6 +149,23 @@ const IniStore::Line* IniStore::FindKey(std::string_view section, std::string_vi
 
 bool IniStore::HasKey(std::string_view section, std::string_view key) const {
   return FindKey(section, key) != nullptr;
+}
+
+bool IniStore::Keeps(const IniStore& other) const {
+  for (const Section& theirs : other.sections_) {
+    const Section* ours = nullptr;
+    for (const Section& section : sections_) {
+      if (section.headed == theirs.headed && SameName(section.name, theirs.name)) ours = &section;
+    }
+    for (const Line& line : theirs.lines) {
+      auto same = [&](const Line& mine) {
+        return line.key.empty() ? mine.key.empty() && mine.value == line.value
+                                : SameName(mine.key, line.key);
+      };
+      if (!ours || std::none_of(ours->lines.begin(), ours->lines.end(), same)) return false;
+    }
+  }
+  return true;
 }
 
 std::vector<std::string> IniStore::Sections() const {

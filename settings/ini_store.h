@@ -22,7 +22,8 @@ class IniStore {
   // answers false.
   bool Load(const std::string& path);
   // Replaces the contents with the parsed `text` ("[Section]" lines, "key=value" lines;
-  // other lines are kept as they are and written back).
+  // other lines are kept as they are and written back). A leading UTF-8 byte-order mark is
+  // skipped.
   void Parse(std::string_view text);
   // The whole file as text.
   std::string Serialize() const;
@@ -33,6 +34,9 @@ class IniStore {
   void Clear() { sections_.clear(); }
 
   bool HasKey(std::string_view section, std::string_view key) const;
+  // Whether every key and every other kept line of `other` is here too, in the same section
+  // (values may differ): writing this store in place of `other` then loses nothing.
+  bool Keeps(const IniStore& other) const;
   // The section names in file order, and the keys of one section in file order.
   std::vector<std::string> Sections() const;
   std::vector<std::string> Keys(std::string_view section) const;

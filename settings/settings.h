@@ -214,15 +214,18 @@ bool ReadSettings(const IniStore& store, Settings& settings);
 void WriteSettings(IniStore& store, const Settings& settings);
 
 // Reads ombrix.ini into TheSettings(). A missing or foreign file (identification mismatch)
-// sets the full defaults and writes a new file at once.
+// sets the full defaults and writes a new file at once. Values outside the ranges the dialogs
+// allow are brought into them.
 void LoadAllSettings();
-// Rewrites ombrix.ini from scratch with every option, then the exit keys. False when the
-// file could not be written (the old file is then intact).
+// Rewrites ombrix.ini from scratch with every option, then the exit keys. A file that held keys
+// the new one lacks is first kept as ombrix.ini.bak. False, with a warning through the host,
+// when the file could not be written (the old file is then intact); the same for the exit save.
 bool SaveAllSettings();
 // Writes the identification, dialog places, functions, filters, toolbar state, background
 // colour, "AutoQuantize", preview flags and macros into ombrix.ini, keeping everything else.
 bool SaveExitSettings();
 
 // Where ombrix.ini lives: $OMBRIX_INI if set, else $XDG_CONFIG_HOME/ombrix/ombrix.ini, else
-// ~/.config/ombrix/ombrix.ini.
+// ~/.config/ombrix/ombrix.ini (the account's home folder when HOME is not set). A relative
+// path is taken from the folder the program started in.
 std::string SettingsFilePath();

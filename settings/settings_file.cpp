@@ -1,14 +1,20 @@
 // Moving the settings record between memory and ombrix.ini: the five sections, their keys
 // and value formats, and the rules that repair what a hand-edited file may hold.
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "base/atomic_file.h"
+#include "base/regular_file.h"
 #include "base/ui_host.h"
 #include "image/background.h"
 #include "image/dib_types.h"
 #include "settings/ini_store.h"
+#include "settings/option_ranges.h"
 #include "settings/settings.h"
 
 namespace {
@@ -111,6 +117,8 @@ constexpr IntKey kExitFlags[] = {
 
 constexpr const char* kBackKeys[3] = {"CBackR", "CBackG", "CBackB"};
 
+constexpr char kSettingsNotSaved[] = "The settings could not be saved in:\n\n";
+
 // Reading ---------------------------------------------------------------------------------
 
 // Option fields are signed 16-bit values.
@@ -191,8 +199,6 @@ void ReadFilter(const IniStore& ini, int n, FilterSpec& spec) {
                                std::pair{"Filter%dBias", &FilterSpec::bias}}) {
     spec.*field = ReadInt(ini, kFilters, Format(format, n), spec.*field);
   }
-  // A division below 1 would divide by zero or turn the picture inside out.
-  if (spec.div < 1) spec.div = 1;
   ParseFilterMatrix(ini.GetString(kFilters, Format("Filter%dSpec", n), ""), spec.matrix);
 }
 
@@ -367,15 +373,55 @@ std::string EnvFolder(const char* name) {
   return value && value[0] == '/' ? value : "";
 }
 
+// $HOME, else the home folder of the account (a program started without HOME still has one).
+std::string HomeFolder() {
+  std::string home = EnvFolder("HOME");
+  if (!home.empty()) return home;
+  const passwd* account = getpwuid(getuid());
+  return account && account->pw_dir && account->pw_dir[0] == '/' ? account->pw_dir : "";
+}
+
+// The folder the program started in, taken at the first call: opening a picture changes the
+// current folder, and a relative settings path must not follow it.
+const std::string& StartFolder() {
+  static const std::string folder = [] {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
+  }();
+  return folder;
+}
+
+std::string Absolute(const std::string& path) {
+  return path.front() == '/' ? path : StartFolder() + "/" + path;
+}
+
+// The whole file as it is, kept as "<path>.bak".
+bool BackUp(const std::string& path) {
+  std::string bytes;
+  AtomicFile backup;
+  return ReadRegularFile(path, bytes) && backup.Open(path + ".bak") &&
+         backup.Write(bytes.data(), bytes.size()) && backup.Commit();
+}
+
+// Writes `ini` over the settings file, keeping the old file as ".bak" first when the new one
+// would lose any of its lines (a foreign file, keys added by hand). A failure is reported.
+bool WriteSettingsFile(const IniStore& ini) {
+  std::string path = SettingsFilePath();
+  IniStore old;
+  bool saved = (!old.Load(path) || ini.Keeps(old) || BackUp(path)) && ini.Save(path);
+  if (!saved) Host().Warn(kSettingsNotSaved + path);
+  return saved;
+}
+
 }  // namespace
 
 std::string SettingsFilePath() {
   const char* explicitPath = std::getenv("OMBRIX_INI");
-  if (explicitPath && *explicitPath) return explicitPath;
+  if (explicitPath && *explicitPath) return Absolute(explicitPath);
   std::string config = EnvFolder("XDG_CONFIG_HOME");
   if (config.empty()) {
-    std::string home = EnvFolder("HOME");
-    if (home.empty()) return "ombrix.ini";
+    std::string home = HomeFolder();
+    if (home.empty()) return Absolute("ombrix.ini");
     config = home + "/.config";
   }
   if (config.back() != '/') config += '/';
@@ -392,6 +438,7 @@ bool ReadSettings(const IniStore& store, Settings& s) {
   ReadStyle(store, "Normal", true, s.normalStyle);
   ReadStyle(store, "Contact", false, s.contactStyle);
   ReadMacros(store, s.macros);
+  ClampToDialogRanges(s);
   return true;
 }
 
@@ -414,14 +461,13 @@ bool SaveAllSettings() {
   BusyScope busy;
   IniStore ini;  // from scratch: nothing else in the old file survives
   WriteSettings(ini, TheSettings());
-  return ini.Save(SettingsFilePath());
+  return WriteSettingsFile(ini);
 }
 
 bool SaveExitSettings() {
   BusyScope busy;
-  std::string path = SettingsFilePath();
   IniStore ini;
-  ini.Load(path);
+  ini.Load(SettingsFilePath());
   WriteExitKeys(ini, TheSettings());
-  return ini.Save(path);
+  return WriteSettingsFile(ini);
 }

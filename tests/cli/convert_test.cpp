@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "cli_runner.h"
 #include "colour/quantizer.h"
@@ -136,6 +139,95 @@ TEST(CliConvertOptions, ForeignIniIsNotRewritten) {
   WriteBytes(in, Bmp24());
   ASSERT_EQ(RunCli(scratch, {"convert", in, out, "--ini", ini}).status, 0);
   EXPECT_EQ(ReadBytes(ini), std::vector<uint8_t>({'[', 'x', ']', '\n', 'a', '=', '1', '\n'}));
+}
+
+// Files the store would rewrite or could not parse: read as the defaults, the user's file
+// untouched, and nothing left in the temporary folder.
+struct OddIniCase {
+  const char* name;
+  std::vector<uint8_t> bytes;
+};
+
+class CliOddIni : public testing::TestWithParam<OddIniCase> {};
+
+TEST_P(CliOddIni, ReadsAsDefaultsAndLeavesNothingBehind) {
+  ScratchDir scratch;
+  std::string tmp = scratch.Path("tmp");
+  std::filesystem::create_directory(tmp);
+  std::string ini = scratch.Path("odd.ini"), in = scratch.Path("in.bmp"),
+              out = scratch.Path("out.bmp");
+  WriteBytes(ini, GetParam().bytes);
+  WriteBytes(in, Bmp24());
+  setenv("TMPDIR", tmp.c_str(), 1);
+  CliRun run = RunCli(scratch, {"convert", in, out, "--ini", ini});
+  unsetenv("TMPDIR");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(out), Bmp24());
+  EXPECT_EQ(ReadBytes(ini), GetParam().bytes);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliOddIni,
+    testing::Values(OddIniCase{"Empty", {}},
+                    OddIniCase{"Foreign", {'[', 'x', ']', '\n', 'a', '=', '1', '\n'}}),
+    [](const testing::TestParamInfo<OddIniCase>& info) { return std::string(info.param.name); });
+
+// A hand-edited palette size outside 2..256: the palette Targa made from a true-colour Targa
+// has a map of at least two entries and no pixel beyond it.
+class CliHandEditedPalette : public testing::TestWithParam<int> {};
+
+TEST_P(CliHandEditedPalette, GivesAPaletteThePixelsFit) {
+  ScratchDir scratch;
+  std::string ini = WriteIni(scratch);
+  ASSERT_FALSE(ini.empty());
+  std::ifstream read(ini);
+  std::stringstream text;
+  text << read.rdbuf();
+  std::string edited = text.str();
+  size_t key = edited.find("NColorsCreatePal=4");
+  ASSERT_NE(key, std::string::npos);
+  edited.replace(key, 18, "NColorsCreatePal=" + std::to_string(GetParam()));
+  std::ofstream(ini, std::ios::trunc) << edited;
+
+  std::string pattern = scratch.Path("pattern.bmp"), in = scratch.Path("in.tga"),
+              out = scratch.Path("out.tga");
+  ASSERT_TRUE(WritePatternBmp(pattern, 16, 8));
+  ASSERT_EQ(RunCli(scratch, {"convert", pattern, in}).status, 0);
+  CliRun run = RunCli(scratch, {"convert", in, out, "--ini", ini});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<uint8_t> tga = ReadBytes(out);
+  ASSERT_GT(tga.size(), 18u);
+  ASSERT_EQ(tga[1], 1) << "a colour-mapped Targa";
+  int mapLength = tga[5] | tga[6] << 8;
+  EXPECT_GE(mapLength, 2);
+  EXPECT_LE(mapLength, 256);
+  size_t pixels = 18 + tga[0] + size_t(mapLength) * size_t(tga[7] / 8);
+  ASSERT_EQ(tga.size(), pixels + 16 * 8);
+  for (size_t i = pixels; i < tga.size(); ++i) ASSERT_LT(tga[i], mapLength) << "pixel " << i - pixels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CliHandEditedPalette, testing::Values(1, 0, -1, 257, 1000),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Count" + std::string(info.param < 0 ? "Minus" : "") +
+                                  std::to_string(std::abs(info.param));
+                         });
+
+TEST(CliConvertOptions, PixelCeilingComesFromTheIni) {
+  ScratchDir scratch;
+  std::string ini = scratch.Path("ombrix.ini");
+  setenv("OMBRIX_INI", ini.c_str(), 1);
+  ResetSettings(true);
+  TheSettings().maxMegapixels = 1;
+  ASSERT_TRUE(SaveAllSettings());
+  unsetenv("OMBRIX_INI");
+  ResetSettings(true);
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  ASSERT_TRUE(WritePatternBmp(in, 1001, 1000));
+  CliRun run = RunCli(scratch, {"convert", in, out, "--ini", ini});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("more than the limit of 1000000 pixels"), std::string::npos) << run.err;
+  EXPECT_EQ(RunCli(scratch, {"convert", in, out, "--ini", ini, "--max-pixels", "1001000"}).status, 0);
 }
 
 class CliJpegOptions : public testing::Test {

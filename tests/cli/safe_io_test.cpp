@@ -35,6 +35,16 @@ TEST(CliFifoInput, IsRefusedAtOnce) {
   EXPECT_FALSE(FileExists(scratch.File("out.bmp")));
 }
 
+TEST(CliFifoInput, SettingsFifoIsRefusedAtOnce) {
+  ScratchDir scratch;
+  std::string fifo = scratch.Path("ombrix.ini"), in = scratch.Path("in.bmp");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  WriteBytes(in, Bmp24());
+  CliRun run = RunCli(scratch, {"convert", in, scratch.Path("out.bmp"), "--ini", fifo}, kWatchdog);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Contains(run.err, "cannot read settings file")) << run.err;
+}
+
 struct SpecialOutCase {
   const char* name;
   bool needsRoot;

@@ -2,6 +2,9 @@
 // hand-edited file, what each save writes, and where the file lives.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -37,27 +40,32 @@ class SettingsFile : public TempIniTest {
 // Every stored field set away from its default, within what a load accepts back.
 Settings Scrambled() {
   Settings s;
-  int next = 1000;
-  for (int Settings::*field :
-       {&Settings::autoResize, &Settings::posMode, &Settings::showSBars, &Settings::resizeOnLoad,
-        &Settings::dropTo, &Settings::warnAllSaves, &Settings::popupIcon, &Settings::thickAreaFrame,
-        &Settings::animateAreaFrame, &Settings::copyClipbdFmt, &Settings::showToolBarLegend,
-        &Settings::combineMode, &Settings::nColorsCreatePal, &Settings::useDithering,
-        &Settings::needQuantizeRead, &Settings::useSysPalette, &Settings::jpegQuality,
-        &Settings::saveJpegGS, &Settings::jpegEntOpt, &Settings::warnJpegGsSave,
-        &Settings::jpegDecompressionSetup, &Settings::loadJpegGSNormal, &Settings::jpegDenomNormal,
-        &Settings::jpegFastUpNormal, &Settings::jpegDCTTypeNormal,
-        &Settings::jpegOptionFastQuantNormal, &Settings::jpegOption1PassNormal,
-        &Settings::loadJpegGSPreview, &Settings::jpegDenomPreview, &Settings::jpegFastUpPreview,
-        &Settings::jpegDCTTypePreview, &Settings::jpegOptionFastQuantPreview,
-        &Settings::jpegOption1PassPreview, &Settings::sSCycle, &Settings::sSFullScreen,
-        &Settings::sSAuto, &Settings::sSNSecondsDelay, &Settings::useTmpFiles, &Settings::enableUndo,
-        &Settings::centerPrinterPage, &Settings::fitPrinterPage, &Settings::percentColsPrint,
-        &Settings::percentRowsPrint, &Settings::contaDim, &Settings::dlgX, &Settings::dlgY,
-        &Settings::bigDlgX, &Settings::bigDlgY, &Settings::lockRGBGamma, &Settings::tBarCaption,
-        &Settings::tBarRight, &Settings::autoQuantize, &Settings::imagePreview,
-        &Settings::imagePreviewGray}) {
-    s.*field = next++;
+  for (auto [field, value] : std::initializer_list<std::pair<int Settings::*, int>>{
+           {&Settings::autoResize, 0}, {&Settings::posMode, 110}, {&Settings::showSBars, 0},
+           {&Settings::resizeOnLoad, 104}, {&Settings::dropTo, 114}, {&Settings::warnAllSaves, 0},
+           {&Settings::popupIcon, 1}, {&Settings::thickAreaFrame, 0},
+           {&Settings::animateAreaFrame, 0}, {&Settings::copyClipbdFmt, 139},
+           {&Settings::showToolBarLegend, 0}, {&Settings::combineMode, 500},
+           {&Settings::nColorsCreatePal, 37}, {&Settings::useDithering, 0},
+           {&Settings::needQuantizeRead, 1}, {&Settings::useSysPalette, 1},
+           {&Settings::jpegQuality, 93}, {&Settings::saveJpegGS, 1}, {&Settings::jpegEntOpt, 0},
+           {&Settings::warnJpegGsSave, 0}, {&Settings::jpegDecompressionSetup, 1},
+           {&Settings::loadJpegGSNormal, 1}, {&Settings::jpegDenomNormal, 4},
+           {&Settings::jpegFastUpNormal, 1}, {&Settings::jpegDCTTypeNormal, 2},
+           {&Settings::jpegOptionFastQuantNormal, 1}, {&Settings::jpegOption1PassNormal, 1},
+           {&Settings::loadJpegGSPreview, 1}, {&Settings::jpegDenomPreview, 8},
+           {&Settings::jpegFastUpPreview, 0}, {&Settings::jpegDCTTypePreview, 2},
+           {&Settings::jpegOptionFastQuantPreview, 0}, {&Settings::jpegOption1PassPreview, 0},
+           {&Settings::sSCycle, 1}, {&Settings::sSFullScreen, 0}, {&Settings::sSAuto, 0},
+           {&Settings::sSNSecondsDelay, 31999}, {&Settings::useTmpFiles, 0},
+           {&Settings::maxMegapixels, 7}, {&Settings::enableUndo, 0},
+           {&Settings::centerPrinterPage, 0}, {&Settings::fitPrinterPage, 0},
+           {&Settings::percentColsPrint, 21}, {&Settings::percentRowsPrint, 899},
+           {&Settings::contaDim, 3}, {&Settings::dlgX, 1000}, {&Settings::bigDlgX, 1002},
+           {&Settings::bigDlgY, 1003}, {&Settings::lockRGBGamma, 0}, {&Settings::tBarCaption, 1},
+           {&Settings::tBarRight, 0}, {&Settings::autoQuantize, 0}, {&Settings::imagePreview, 0},
+           {&Settings::imagePreviewGray, 0}}) {
+    s.*field = value;
   }
   s.dlgY = -17;  // offsets may be negative
   s.contaBackR = 1, s.contaBackG = 2, s.contaBackB = 3;
@@ -265,12 +273,57 @@ INSTANTIATE_TEST_SUITE_P(
     Load, LoadRepairs,
     ::testing::Values(
         RepairCase{"NumberWithLetters", "[options]\njpegquality=80abc\n", &Settings::jpegQuality, 80},
-        RepairCase{"NotANumber", "[Options]\nJpegQuality=high\n", &Settings::jpegQuality, 0},
-        RepairCase{"FlagOutOfRangeKept", "[Options]\nAutoResize=7\n", &Settings::autoResize, 7},
-        RepairCase{"BeyondSixteenBits", "[Options]\nPercentColsPrint=70000\n",
-                   &Settings::percentColsPrint, 32767},
-        RepairCase{"ContaBackLowByte", "[Options]\nContaBackG=300\n", &Settings::contaBackG, 44}),
+        RepairCase{"NotANumber", "[Options]\nDlgY=high\n", &Settings::dlgY, 0},
+        RepairCase{"BeyondSixteenBits", "[Options]\nDlgX=70000\n", &Settings::dlgX, 32767},
+        RepairCase{"ContaBackLowByte", "[Options]\nContaBackG=300\n", &Settings::contaBackG, 44},
+        // Values no dialog could have set are brought into the dialog's range.
+        RepairCase{"FlagAboveOne", "[Options]\nAutoResize=7\n", &Settings::autoResize, 1},
+        RepairCase{"FlagNegative", "[Options]\nSSCycle=-3\n", &Settings::sSCycle, 0},
+        RepairCase{"QualityFarBelow", "[Options]\nJpegQuality=-32768\n", &Settings::jpegQuality, 20},
+        RepairCase{"QualityAbove", "[Options]\nJpegQuality=100\n", &Settings::jpegQuality, 95},
+        RepairCase{"PaletteOfOne", "[Options]\nNColorsCreatePal=1\n", &Settings::nColorsCreatePal, 2},
+        RepairCase{"PaletteOfNone", "[Options]\nNColorsCreatePal=0\n", &Settings::nColorsCreatePal, 2},
+        RepairCase{"PaletteNegative", "[Options]\nNColorsCreatePal=-1\n",
+                   &Settings::nColorsCreatePal, 2},
+        RepairCase{"PaletteJustAbove", "[Options]\nNColorsCreatePal=257\n",
+                   &Settings::nColorsCreatePal, 256},
+        RepairCase{"PaletteFarAbove", "[Options]\nNColorsCreatePal=1000\n",
+                   &Settings::nColorsCreatePal, 256},
+        RepairCase{"RadioBelow", "[Options]\nPosMode=1\n", &Settings::posMode, 105},
+        RepairCase{"RadioAbove", "[Options]\nDropTo=200\n", &Settings::dropTo, 114},
+        RepairCase{"ScaleBetween", "[Options]\nJpegDenomNormal=3\n", &Settings::jpegDenomNormal, 2},
+        RepairCase{"ScaleAbove", "[Options]\nJpegDenomPreview=100\n", &Settings::jpegDenomPreview, 8},
+        RepairCase{"ScaleZero", "[Options]\nJpegDenomNormal=0\n", &Settings::jpegDenomNormal, 1},
+        RepairCase{"DctOtherIsAccurate", "[Options]\nJpegDCTTypeNormal=5\n",
+                   &Settings::jpegDCTTypeNormal, 0},
+        RepairCase{"SheetSizeOther", "[Options]\nContaDim=9\n", &Settings::contaDim, 1},
+        RepairCase{"DelayNegative", "[Options]\nSSNSecondsDelay=-5\n", &Settings::sSNSecondsDelay, 0},
+        RepairCase{"PrintPercentBelow", "[Options]\nPercentRowsPrint=5\n",
+                   &Settings::percentRowsPrint, 20},
+        RepairCase{"NoCeiling", "[Options]\nMaxMegapixels=0\n", &Settings::maxMegapixels, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, StylesFiltersAndFunctionFlagsAreBroughtIntoRange) {
+  WriteOurIni(
+      "[Options]\nNormalAlignment=9\nNormalDirection=-1\nNormalBold=5\nContactPoints=-4\n"
+      "[Filters]\nFilter3Div=0\nFilter4Div=5000\nFilter3Bias=-999\nFilter3R=2\n"
+      "Filter3Spec=300,-300,7\n[Functions]\nUseFunctionG=9\n");
+  LoadAllSettings();
+  const Settings& s = TheSettings();
+  EXPECT_EQ(s.normalStyle.alignment, 2);
+  EXPECT_EQ(s.normalStyle.direction, 0);
+  EXPECT_EQ(s.normalStyle.bold, 1);
+  EXPECT_EQ(s.contactStyle.points, 1);
+  const FilterSpec& f = s.filters.filters[3];
+  EXPECT_EQ(f.div, 1);
+  EXPECT_EQ(s.filters.filters[4].div, 999);
+  EXPECT_EQ(f.bias, -255);
+  EXPECT_EQ(f.r, 1);
+  EXPECT_EQ(f.matrix[0], 255);
+  EXPECT_EQ(f.matrix[1], -255);
+  EXPECT_EQ(f.matrix[2], 7);
+  EXPECT_EQ(s.functions.useFunctionG, 1);
+}
 
 TEST_F(SettingsFile, FunctionIndexOutsideTheTableBecomesZero) {
   WriteOurIni("[Functions]\nFunctionR=25\nFunctionG=-1\nFunctionB=19\n");
@@ -429,7 +482,7 @@ TEST_F(SettingsFile, DefaultCommandChangesMemoryOnly) {
   EXPECT_EQ(ReadIni(), before);
 }
 
-TEST_F(SettingsFile, FailedSaveKeepsTheOldFile) {
+TEST_F(SettingsFile, FailedSaveKeepsTheOldFileAndSaysSo) {
   ASSERT_TRUE(SaveAllSettings());
   std::string before = ReadIni();
   // Route the save into a folder that is really a file.
@@ -437,10 +490,69 @@ TEST_F(SettingsFile, FailedSaveKeepsTheOldFile) {
   std::ofstream(blocker) << "x";
   {
     ScopedEnv elsewhere("OMBRIX_INI", (blocker + "/ombrix.ini").c_str());
+    RecordingHost host;
     EXPECT_FALSE(SaveAllSettings());
     EXPECT_FALSE(SaveExitSettings());
+    std::string message = "The settings could not be saved in:\n\n" + blocker + "/ombrix.ini";
+    EXPECT_EQ(host.messages, (std::vector<std::string>{message, message}));
   }
   EXPECT_EQ(ReadIni(), before);
+}
+
+TEST_F(SettingsFile, ByteOrderMarkStillMakesTheFileOurs) {
+  WriteOurIni("[Options]\nJpegQuality=80\n");
+  WriteIni("\xEF\xBB\xBF" + ReadIni());
+  LoadAllSettings();
+  EXPECT_EQ(TheSettings().jpegQuality, 80);
+  EXPECT_FALSE(std::filesystem::exists(iniPath_ + ".bak"));
+}
+
+// A rewrite that would lose what the file held keeps the old file, byte for byte.
+class LosingRewrite : public SettingsFile, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LosingRewrite, KeepsABackup) {
+  WriteOurIni(GetParam());
+  std::string handEdited = ReadIni();
+  ASSERT_TRUE(SaveAllSettings());
+  std::ifstream backup(iniPath_ + ".bak");
+  std::stringstream text;
+  text << backup.rdbuf();
+  EXPECT_EQ(text.str(), handEdited);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandEdits, LosingRewrite,
+                         ::testing::Values("[Hand]\nmine=1\n", "[Options]\n; a note of mine\n"),
+                         [](const auto& info) { return info.index == 0 ? "Key" : "Comment"; });
+
+TEST_F(SettingsFile, ForeignFileIsKeptAsBackupBeforeTheDefaults) {
+  WriteIni("\xFF\xFE[Options]\r\nJpegQuality=80\r\n");
+  std::string foreign = ReadIni();
+  LoadAllSettings();
+  std::ifstream backup(iniPath_ + ".bak", std::ios::binary);
+  std::stringstream text;
+  text << backup.rdbuf();
+  EXPECT_EQ(text.str(), foreign);
+}
+
+TEST_F(SettingsFile, RewritesThatLoseNothingMakeNoBackup) {
+  ASSERT_TRUE(SaveAllSettings());
+  TheSettings().jpegQuality = 90;
+  ASSERT_TRUE(SaveAllSettings());
+  ASSERT_TRUE(SaveExitSettings());
+  EXPECT_FALSE(std::filesystem::exists(iniPath_ + ".bak"));
+}
+
+TEST_F(SettingsFile, LinkedSettingsFileStaysALink) {
+  std::filesystem::create_directory(dir_ + "/dotfiles");
+  std::ofstream(dir_ + "/dotfiles/ombrix.ini") << "";
+  std::filesystem::create_symlink("dotfiles/ombrix.ini", dir_ + "/linked.ini");
+  ScopedEnv linked("OMBRIX_INI", (dir_ + "/linked.ini").c_str());
+  LoadAllSettings();
+  ASSERT_TRUE(SaveExitSettings());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/linked.ini"));
+  IniStore ini;
+  ASSERT_TRUE(ini.Load(dir_ + "/dotfiles/ombrix.ini"));
+  EXPECT_EQ(ini.GetString("Ombrix for Windows", "Version", ""), "1.6");
 }
 
 // Location ------------------------------------------------------------------------------
@@ -465,6 +577,27 @@ TEST_F(SettingsFile, LocationFromTheEnvironment) {
     ScopedEnv xdg("XDG_CONFIG_HOME", "relative/conf");  // not absolute: ignored
     EXPECT_EQ(SettingsFilePath(), "/home/someone/.config/ombrix/ombrix.ini");
   }
+}
+
+TEST_F(SettingsFile, LocationWithoutHomeIsTheAccountsHome) {
+  ScopedEnv noIni("OMBRIX_INI", nullptr);
+  ScopedEnv noXdg("XDG_CONFIG_HOME", nullptr);
+  ScopedEnv noHome("HOME", nullptr);
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(SettingsFilePath(), std::string(account->pw_dir) + "/.config/ombrix/ombrix.ini");
+}
+
+// Opening a picture changes the current folder; a relative settings path must not follow it.
+TEST_F(SettingsFile, RelativeLocationStaysWhereTheProgramStarted) {
+  std::string started = SettingsFilePath();  // the first call fixes the start folder
+  std::filesystem::path before = std::filesystem::current_path();
+  ScopedEnv relative("OMBRIX_INI", "conf/ombrix.ini");
+  std::string path = SettingsFilePath();
+  EXPECT_EQ(path.front(), '/');
+  std::filesystem::current_path(dir_);
+  EXPECT_EQ(SettingsFilePath(), path);
+  std::filesystem::current_path(before);
 }
 
 TEST_F(SettingsFile, FirstSaveCreatesTheConfigFolder) {
