@@ -46,12 +46,6 @@ bool ResolveLinks(const std::string& path, std::string& real, struct stat& info,
   return false;
 }
 
-mode_t CreationMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 // A short name of our own in `folder`, so that a target near the name-length limit still saves.
 std::string FreshName(const std::string& folder) {
   static std::mt19937 generator{std::random_device{}()};
@@ -75,11 +69,13 @@ bool LinkUnnamed(int fd, const std::string& path) {
   return errno != EEXIST && linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
 }
 
-// Links the unnamed file `fd` under a fresh name in `folder`.
-bool LinkUnderFreshName(int fd, const std::string& folder, std::string& name) {
+// Runs `make` on fresh names in `folder` until one was free (`name` is then it); false when
+// `make` fails for another reason than a taken name.
+template <typename Make>
+bool UnderFreshName(const std::string& folder, std::string& name, Make make) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = FreshName(folder);
-    if (LinkUnnamed(fd, name)) return true;
+    if (make(name)) return true;
     if (errno != EEXIST) return false;
   }
   return false;
@@ -138,9 +134,12 @@ bool AtomicFile::Open(const std::string& target, Temporary kind) {
 }
 
 bool AtomicFile::CreateTemporary(const std::string& folder, Temporary kind) {
+  // A new file gets the usual 0666 less the umask from the kernel; a replacement stays private
+  // until it takes the target's attributes.
+  mode_t mode = targetExists_ ? 0600 : 0666;
   int fd = -1;
   if (kind == Temporary::Unnamed) {
-    fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     // Without /proc the file could not be given its name at the end.
     if (fd >= 0 && access(DescriptorPath(fd).c_str(), F_OK) != 0) {
       close(fd);
@@ -148,10 +147,13 @@ bool AtomicFile::CreateTemporary(const std::string& folder, Temporary kind) {
     }
   }
   if (fd < 0) {
-    std::string pattern = folder + "/.ombrix-XXXXXX";
-    fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    namedTemp_ = pattern;
+    std::string name;
+    auto create = [&](const std::string& n) {
+      fd = open(n.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
+      return fd >= 0;
+    };
+    if (!UnderFreshName(folder, name, create)) return false;
+    namedTemp_ = name;
     RememberTemporary(namedTemp_);
   }
   file_ = fdopen(fd, "w+b");
@@ -163,7 +165,7 @@ bool AtomicFile::CreateTemporary(const std::string& folder, Temporary kind) {
 
 bool AtomicFile::TakeOverAttributes() {
   int fd = fileno(file_);
-  if (!targetExists_) return fchmod(fd, CreationMode()) == 0;
+  if (!targetExists_) return true;
   // Another name of the same file must see the new bytes; so must its owner, when a new file
   // of ours could not be given to them.
   bool ownerKept = fchown(fd, targetInfo_.st_uid, targetInfo_.st_gid) == 0;
@@ -196,7 +198,8 @@ bool AtomicFile::ReplaceTarget() {
   int fd = fileno(file_);
   if (!targetExists_ && LinkUnnamed(fd, target_)) return true;
   std::string name;
-  if (!LinkUnderFreshName(fd, folder_, name)) return false;
+  if (!UnderFreshName(folder_, name, [fd](const std::string& n) { return LinkUnnamed(fd, n); }))
+    return false;
   if (rename(name.c_str(), target_.c_str()) == 0) return true;
   unlink(name.c_str());
   return false;

@@ -54,7 +54,8 @@ class JpegMessageSink {
 
 class JpegDecodeSink : public JpegMessageSink {
  public:
-  // The header is read: the file's picture size. May still change the parameters.
+  // The header is read: the file's picture size. May still change the parameters; false ends
+  // the decode before anything of the picture's size is allocated.
   virtual bool HeaderRead(int width, int height, JpegDecodeParams& params) { return true; }
   virtual void Stage(JpegStage stage) {}
   // A percentage of the decode (only with reportProgress); false ends the job.
