@@ -27,23 +27,17 @@ constexpr Range kRanges[] = {
 };
 
 constexpr int Settings::*kFlags[] = {
-    &Settings::autoResize,         &Settings::showSBars,
-    &Settings::warnAllSaves,       &Settings::popupIcon,
-    &Settings::thickAreaFrame,     &Settings::animateAreaFrame,
-    &Settings::showToolBarLegend,  &Settings::useDithering,
-    &Settings::needQuantizeRead,   &Settings::useSysPalette,
-    &Settings::saveJpegGS,         &Settings::jpegEntOpt,
-    &Settings::warnJpegGsSave,     &Settings::jpegDecompressionSetup,
-    &Settings::loadJpegGSNormal,   &Settings::jpegFastUpNormal,
+    &Settings::autoResize, &Settings::showSBars, &Settings::warnAllSaves, &Settings::popupIcon,
+    &Settings::thickAreaFrame, &Settings::animateAreaFrame, &Settings::showToolBarLegend,
+    &Settings::useDithering, &Settings::needQuantizeRead, &Settings::useSysPalette,
+    &Settings::saveJpegGS, &Settings::jpegEntOpt, &Settings::warnJpegGsSave,
+    &Settings::jpegDecompressionSetup, &Settings::loadJpegGSNormal, &Settings::jpegFastUpNormal,
     &Settings::jpegOptionFastQuantNormal, &Settings::jpegOption1PassNormal,
-    &Settings::loadJpegGSPreview,  &Settings::jpegFastUpPreview,
-    &Settings::jpegOptionFastQuantPreview, &Settings::jpegOption1PassPreview,
-    &Settings::sSCycle,            &Settings::sSFullScreen,
-    &Settings::sSAuto,             &Settings::useTmpFiles,
-    &Settings::enableUndo,         &Settings::centerPrinterPage,
-    &Settings::fitPrinterPage,     &Settings::lockRGBGamma,
-    &Settings::tBarCaption,        &Settings::tBarRight,
-    &Settings::autoQuantize,       &Settings::imagePreview,
+    &Settings::loadJpegGSPreview, &Settings::jpegFastUpPreview,
+    &Settings::jpegOptionFastQuantPreview, &Settings::jpegOption1PassPreview, &Settings::sSCycle,
+    &Settings::sSFullScreen, &Settings::sSAuto, &Settings::useTmpFiles, &Settings::enableUndo,
+    &Settings::centerPrinterPage, &Settings::fitPrinterPage, &Settings::lockRGBGamma,
+    &Settings::tBarCaption, &Settings::tBarRight, &Settings::autoQuantize, &Settings::imagePreview,
     &Settings::imagePreviewGray,
 };
 
