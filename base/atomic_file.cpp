@@ -48,7 +48,7 @@ bool ResolveLinks(const std::string& path, std::string& real, struct stat& info,
 
 // A short name of our own in `folder`, so that a target near the name-length limit still saves.
 std::string FreshName(const std::string& folder) {
-  static std::mt19937 generator{std::random_device{}()};
+  thread_local std::mt19937 generator{std::random_device{}()};
   static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::string name = folder + "/.ombrix-";
   for (int i = 0; i < 8; ++i) name += letters[generator() % (sizeof letters - 1)];
