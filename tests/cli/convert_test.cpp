@@ -152,10 +152,10 @@ class CliOddIni : public testing::TestWithParam<OddIniCase> {};
 
 TEST_P(CliOddIni, ReadsAsDefaultsAndLeavesNothingBehind) {
   ScratchDir scratch;
-  std::string tmp = scratch.Path("tmp");
+  std::string tmp = scratch.File("tmp");
   std::filesystem::create_directory(tmp);
-  std::string ini = scratch.Path("odd.ini"), in = scratch.Path("in.bmp"),
-              out = scratch.Path("out.bmp");
+  std::string ini = scratch.File("odd.ini"), in = scratch.File("in.bmp"),
+              out = scratch.File("out.bmp");
   WriteBytes(ini, GetParam().bytes);
   WriteBytes(in, Bmp24());
   setenv("TMPDIR", tmp.c_str(), 1);
@@ -190,8 +190,8 @@ TEST_P(CliHandEditedPalette, GivesAPaletteThePixelsFit) {
   edited.replace(key, 18, "NColorsCreatePal=" + std::to_string(GetParam()));
   std::ofstream(ini, std::ios::trunc) << edited;
 
-  std::string pattern = scratch.Path("pattern.bmp"), in = scratch.Path("in.tga"),
-              out = scratch.Path("out.tga");
+  std::string pattern = scratch.File("pattern.bmp"), in = scratch.File("in.tga"),
+              out = scratch.File("out.tga");
   ASSERT_TRUE(WritePatternBmp(pattern, 16, 8));
   ASSERT_EQ(RunCli(scratch, {"convert", pattern, in}).status, 0);
   CliRun run = RunCli(scratch, {"convert", in, out, "--ini", ini});
@@ -215,14 +215,14 @@ INSTANTIATE_TEST_SUITE_P(Counts, CliHandEditedPalette, testing::Values(1, 0, -1,
 
 TEST(CliConvertOptions, PixelCeilingComesFromTheIni) {
   ScratchDir scratch;
-  std::string ini = scratch.Path("ombrix.ini");
+  std::string ini = scratch.File("ombrix.ini");
   setenv("OMBRIX_INI", ini.c_str(), 1);
   ResetSettings(true);
   TheSettings().maxMegapixels = 1;
   ASSERT_TRUE(SaveAllSettings());
   unsetenv("OMBRIX_INI");
   ResetSettings(true);
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 1001, 1000));
   CliRun run = RunCli(scratch, {"convert", in, out, "--ini", ini});
   EXPECT_EQ(run.status, 1);

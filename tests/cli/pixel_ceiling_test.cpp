@@ -13,7 +13,7 @@ bool Contains(const std::string& text, const std::string& part) {
 
 TEST(CliPixelCeiling, ClaimedHugeGifIsRefusedByDefault) {
   ScratchDir scratch;
-  std::string in = scratch.Path("bomb.gif"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("bomb.gif"), out = scratch.File("out.bmp");
   WriteBytes(in, GifClaimingHugeSize());
   CliRun run = RunCli(scratch, {"convert", in, out});
   EXPECT_EQ(run.status, 1);
@@ -36,7 +36,7 @@ class CliMaxPixels : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(CliMaxPixels, RefusesOnlyAboveTheLimit) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   WriteBytes(in, Bmp24());  // 3 x 2
   CliRun run = RunCli(scratch, {"convert", in, out, "--max-pixels", GetParam().limit});
   EXPECT_EQ(run.status, GetParam().status) << run.err;

@@ -37,10 +37,10 @@ TEST(CliFifoInput, IsRefusedAtOnce) {
 
 TEST(CliFifoInput, SettingsFifoIsRefusedAtOnce) {
   ScratchDir scratch;
-  std::string fifo = scratch.Path("ombrix.ini"), in = scratch.Path("in.bmp");
+  std::string fifo = scratch.File("ombrix.ini"), in = scratch.File("in.bmp");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
   WriteBytes(in, Bmp24());
-  CliRun run = RunCli(scratch, {"convert", in, scratch.Path("out.bmp"), "--ini", fifo}, kWatchdog);
+  CliRun run = RunCli(scratch, {"convert", in, scratch.File("out.bmp"), "--ini", fifo}, kWatchdog);
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(Contains(run.err, "cannot read settings file")) << run.err;
 }

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "batch/file_command.h"
-#include "formats/pixel_ceiling.h"
+#include "batch/ui/file_command.h"
 #include "main_window_fixture.h"
+#include "resources/dialog_ids.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -16,12 +16,12 @@ class GuardedViewer : public MainWindowTest {};
 TEST_F(GuardedViewer, PictureAboveTheCeilingIsMadeOnlyAfterYes) {
   std::string path = WritePicture("big.bmp", 1001, 1000);
   TheSettings().maxMegapixels = 1;
-  platform.WhenDialogOpens(61).Press(kNo);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kNo);
   EXPECT_FALSE(OpenFileByName(path));
   EXPECT_EQ(BoxText(0).rfind("Picture too large:", 0), 0u) << BoxText(0);
   EXPECT_FALSE(MainPicture().HasPicture());
 
-  platform.WhenDialogOpens(61).Press(kYes);
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kYes);
   EXPECT_TRUE(OpenFileByName(path));
   EXPECT_EQ(MainPicture().Width(), 1001);
 }
