@@ -1,16 +1,19 @@
-// Targa pixel sources: plain rows in one read, and run-length packets decoded pixel by pixel
-// with their counters kept across calls.
+// Targa pixel sources: plain rows in one read, and run-length packets unpacked a packet at a
+// time from a buffer, with their counters kept across calls.
 #include "formats/tga_pixel_source.h"
 
 #include <sys/types.h>
 #include <sys/uio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 TgaPixelSource::TgaPixelSource(FILE* stream, int pixelBytes, bool runLength)
     : stream_(stream), pixelBytes_(pixelBytes), runLength_(runLength) {}
+
+TgaPixelSource::~TgaPixelSource() { GiveBackBuffered(); }
 
 uint64_t TgaPixelSource::MostPixels(uint64_t bytes, int pixelBytes, bool runLength) {
   uint64_t size = uint64_t(pixelBytes);
@@ -62,37 +65,94 @@ void TgaPixelSource::ReadPlainRows(uint8_t* first, ptrdiff_t step, int rows, int
   if (position > start) fseeko(stream_, position, SEEK_SET);
 }
 
-void TgaPixelSource::ReadPixel(uint8_t* pixel) {
-  for (int i = 0; i < pixelBytes_; ++i) {
-    int c = getc_unlocked(stream_);
-    if (c == EOF) ranOut_ = true;
-    pixel[i] = c == EOF ? 255 : uint8_t(c);
+// The packet stream through the source's buffer: bytes past the end of the file read as 255.
+void TgaPixelSource::Refill() {
+  next_ = 0;
+  end_ = std::fread(buffer_, 1, kBufferBytes, stream_);
+}
+
+int TgaPixelSource::NextByte() {
+  if (next_ == end_) Refill();
+  return next_ == end_ ? EOF : buffer_[next_++];
+}
+
+void TgaPixelSource::TakeBytes(uint8_t* out, size_t bytes) {
+  while (bytes > 0) {
+    if (next_ == end_) Refill();
+    if (next_ == end_) {
+      std::memset(out, 255, bytes);
+      ranOut_ = true;
+      return;
+    }
+    size_t taken = std::min(bytes, end_ - next_);
+    std::memcpy(out, &buffer_[next_], taken);
+    next_ += taken;
+    out += taken;
+    bytes -= taken;
   }
 }
 
+void TgaPixelSource::GiveBackBuffered() {
+  if (end_ > next_) std::fseek(stream_, -long(end_ - next_), SEEK_CUR);
+  next_ = end_ = 0;
+}
+
+bool TgaPixelSource::SeekTo(long position) {
+  next_ = end_ = 0;
+  return std::fseek(stream_, position, SEEK_SET) == 0;
+}
+
+namespace {
+
+// `count` copies of one pixel of `size` bytes, in ever doubling block copies.
+void RepeatPixel(const uint8_t* pixel, size_t size, uint8_t* out, size_t count) {
+  if (size == 1) {
+    std::memset(out, pixel[0], count);
+    return;
+  }
+  std::memcpy(out, pixel, size);
+  size_t total = count * size;
+  for (size_t done = size; done < total;) {
+    size_t copied = std::min(done, total - done);
+    std::memcpy(out + done, out, copied);
+    done += copied;
+  }
+}
+
+}  // namespace
+
 // A header with bit 7 set repeats the next pixel (header & 0x7F) + 1 times; otherwise
-// (header & 0x7F) + 1 literal pixels follow.
+// (header & 0x7F) + 1 literal pixels follow. A packet is started only when a pixel is wanted.
+bool TgaPixelSource::StartPacket() {
+  int header = NextByte();
+  if (header == EOF) return false;
+  int pixels = (header & 0x7F) + 1;
+  if (header & 0x80) {
+    TakeBytes(current_, size_t(pixelBytes_));
+    repeatsLeft_ = pixels;
+  } else {
+    literalsLeft_ = pixels;
+  }
+  return true;
+}
+
+// Whole packets, or the part of one that the row takes, per block move.
 bool TgaPixelSource::ReadRunLength(uint8_t* out, int count) {
-  for (int i = 0; i < count; ++i, out += pixelBytes_) {
+  size_t size = size_t(pixelBytes_);
+  while (count > 0) {
+    if (repeatsLeft_ == 0 && literalsLeft_ == 0 && !StartPacket()) return false;
+    int taken;
     if (repeatsLeft_ > 0) {
-      --repeatsLeft_;
+      taken = std::min(repeatsLeft_, count);
+      RepeatPixel(current_, size, out, size_t(taken));
+      repeatsLeft_ -= taken;
     } else {
-      if (--literalsLeft_ < 0) {
-        int header = getc_unlocked(stream_);
-        if (header == EOF) {
-          literalsLeft_ = 0;
-          return false;
-        }
-        if (header & 0x80) {
-          repeatsLeft_ = header & 0x7F;
-          literalsLeft_ = 0;
-        } else {
-          literalsLeft_ = header & 0x7F;
-        }
-      }
-      ReadPixel(current_);
+      taken = std::min(literalsLeft_, count);
+      TakeBytes(out, size_t(taken) * size);
+      literalsLeft_ -= taken;
     }
-    std::memcpy(out, current_, size_t(pixelBytes_));
+    out += size_t(taken) * size;
+    count -= taken;
   }
   return true;
 }

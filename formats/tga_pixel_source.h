@@ -1,5 +1,7 @@
 // The two ways Targa pixels come out of a file: plain, one pixel after another, or in
 // run-length packets that may run across row ends (the counters carry over between calls).
+// Run-length packets are read through a buffer of the source's own; the stream is left just past
+// the bytes the packets used.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,10 @@ class TgaPixelSource {
  public:
   // `pixelBytes` is 1..4.
   TgaPixelSource(FILE* stream, int pixelBytes, bool runLength);
+  // Gives the stream back the bytes buffered but not used.
+  ~TgaPixelSource();
+  TgaPixelSource(const TgaPixelSource&) = delete;
+  TgaPixelSource& operator=(const TgaPixelSource&) = delete;
 
   // The most pixels `bytes` bytes of pixel data can stand for, so a header that asks for more
   // is refused before its picture is made. Run-length: 128 pixels per packet of 1 + pixelBytes
@@ -22,6 +28,10 @@ class TgaPixelSource {
   // read then; the pixels before it are in `out`).
   bool ReadPixels(uint8_t* out, int count);
 
+  // Moves the stream to `position` (from the file's start) and drops what was buffered; the
+  // run-length counters carry over. False when the stream cannot seek.
+  bool SeekTo(long position);
+
   // Plain sources only: reads `rows` rows of `count` pixels in one call, row i to
   // first + i * step, straight from the file into place; bytes past the end read as 255.
   void ReadPlainRows(uint8_t* first, ptrdiff_t step, int rows, int count);
@@ -31,20 +41,28 @@ class TgaPixelSource {
   bool RanOut() const { return ranOut_; }
 
  private:
-  void ReadPixel(uint8_t* pixel);
+  bool StartPacket();
   bool ReadRunLength(uint8_t* out, int count);
+  void Refill();
+  int NextByte();
+  void TakeBytes(uint8_t* out, size_t bytes);
+  void GiveBackBuffered();
 
   // A plain file must hold at least 1 / kPlainShare of its pixel bytes: less is mostly filling,
   // not a picture cut short. Half-copied or half-downloaded files load as before, and a header
   // can make the reader allocate no more than about this many times the file's size.
   static constexpr uint64_t kPlainShare = 8;
   static constexpr uint64_t kPixelsPerPacket = 128;
+  static constexpr size_t kBufferBytes = size_t(1) << 16;
 
   FILE* stream_;
   int pixelBytes_;
   bool runLength_;
   uint8_t current_[4] = {};
-  int literalsLeft_ = 0;
-  int repeatsLeft_ = 0;
+  int literalsLeft_ = 0;  // literal pixels of the current packet still in the file
+  int repeatsLeft_ = 0;   // copies of current_ the current packet still stands for
   bool ranOut_ = false;
+  uint8_t buffer_[kBufferBytes];
+  size_t next_ = 0;  // the first buffered byte not yet used
+  size_t end_ = 0;   // one past the last buffered byte
 };

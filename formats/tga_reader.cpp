@@ -322,7 +322,7 @@ void TgaReadContext::Run() {
     image_.SetColorTable(quantizer.GetColorMap());
     if (dither_) quantizer.ResetDither();
     // The run-length counters carry over from the first pass.
-    if (std::fseek(stream_, firstPixel, SEEK_SET) != 0) Fatal("Premature EOF in Targa file");
+    if (!source.SeekTo(firstPixel)) Fatal("Premature EOF in Targa file");
     ReadRows(source, 1);
   }
   // A file cut short in its pixels keeps its filled rows but is reported as partly read.
