@@ -84,9 +84,30 @@ bool Quantizer::State::EnsureErrorRows(int width) {
   return true;
 }
 
+namespace {
+
+// The running sums of one colour component along a dithered row.
+struct ErrorCarry {
+  int cur = 0;            // carried into the next pixel of the walk (7/16)
+  int below = 0;          // bound for the pixel below this one (5/16 so far)
+  int belowPrevious = 0;  // bound for the pixel below the previous one (3/16 + 5/16)
+
+  // Takes this pixel's error and returns what the slot below-behind gets.
+  int Spread(int e) {
+    int behind = belowPrevious + 3 * e;
+    belowPrevious = below + 5 * e;
+    below = e;
+    cur = 7 * e;
+    return behind;
+  }
+};
+
+}  // namespace
+
 // Floyd-Steinberg on a serpentine scan. Pixel x reads the error triple in slot x + 1 (collected
 // for it while the row above was mapped) and leaves 3/16 of its own error below-behind, 5/16
-// below, 1/16 below-ahead and 7/16 to the next pixel of the walk.
+// below, 1/16 below-ahead and 7/16 to the next pixel of the walk. The components are kept in
+// separate variables so that the walk stays in registers.
 template <class Pixels>
 void Quantizer::State::DitherPixels(const Pixels& pixels, uint8_t* destination, int width) {
   if (!EnsureErrorRows(width)) {
@@ -105,33 +126,42 @@ void Quantizer::State::DitherPixels(const Pixels& pixels, uint8_t* destination, 
     slot = 0;
     rowParity = 1;
   }
-  const bool limit = colorMapCount > 16;
-  int16_t* errors = errorRows.data();
-  int cur[3] = {0, 0, 0}, below[3] = {0, 0, 0}, belowPrevious[3] = {0, 0, 0};
-  int pixel[3], wanted[3];
-  for (int k = 0; k < width; ++k, x += direction, slot += direction) {
-    int16_t* here = errors + slot * 3;
-    const int16_t* ahead = errors + (slot + direction) * 3;
+  if (colorMapCount > 16)
+    DitherWalk<true>(pixels, destination, width, x, slot, direction);
+  else
+    DitherWalk<false>(pixels, destination, width, x, slot, direction);
+}
+
+template <bool kLimit, class Pixels>
+void Quantizer::State::DitherWalk(const Pixels& pixels, uint8_t* destination, int width, int x,
+                                  int slot, int direction) {
+  const int16_t* limited = errorLimit.data() + 255;
+  const uint8_t* clamped = clampTable.data() + 256;
+  auto wanted = [&](int error, int carried, int component) {
+    int e = (error + carried + 8) >> 4;
+    if (kLimit) e = limited[e];
+    return int(clamped[e + component]);
+  };
+  int16_t* here = errorRows.data() + slot * 3;
+  const ptrdiff_t step = direction * 3;
+  ErrorCarry red, green, blue;
+  for (int k = 0; k < width; ++k, x += direction, here += step) {
+    const int16_t* ahead = here + step;
+    int pixel[3];
     pixels.Fetch(x, pixel);
-    for (int c = 0; c < 3; ++c) {
-      int e = (ahead[c] + cur[c] + 8) >> 4;
-      if (limit) e = errorLimit[e + 255];
-      wanted[c] = clampTable[e + pixel[c] + 256];
-    }
-    int index = Lookup(wanted[0], wanted[1], wanted[2]);
+    int r = wanted(ahead[0], red.cur, pixel[0]);
+    int g = wanted(ahead[1], green.cur, pixel[1]);
+    int b = wanted(ahead[2], blue.cur, pixel[2]);
+    int index = Lookup(r, g, b);
     destination[x] = uint8_t(index);
     const RgbQuad& chosen = colorMap[index];
-    int error[3] = {wanted[0] - chosen.red, wanted[1] - chosen.green, wanted[2] - chosen.blue};
-    for (int c = 0; c < 3; ++c) {
-      int e = error[c];
-      here[c] = int16_t(belowPrevious[c] + 3 * e);
-      belowPrevious[c] = below[c] + 5 * e;
-      below[c] = e;
-      cur[c] = 7 * e;
-    }
+    here[0] = int16_t(red.Spread(r - chosen.red));
+    here[1] = int16_t(green.Spread(g - chosen.green));
+    here[2] = int16_t(blue.Spread(b - chosen.blue));
   }
-  int16_t* last = errors + slot * 3;
-  for (int c = 0; c < 3; ++c) last[c] = int16_t(belowPrevious[c]);
+  here[0] = int16_t(red.belowPrevious);
+  here[1] = int16_t(green.belowPrevious);
+  here[2] = int16_t(blue.belowPrevious);
 }
 
 // ---- Quantizer ----

@@ -59,6 +59,9 @@ struct Quantizer::State {
   void MapPixels(const Pixels& pixels, uint8_t* destination, int width);
   template <class Pixels>
   void DitherPixels(const Pixels& pixels, uint8_t* destination, int width);
+  template <bool kLimit, class Pixels>
+  void DitherWalk(const Pixels& pixels, uint8_t* destination, int width, int x, int slot,
+                  int direction);
   bool EnsureErrorRows(int width);
 
   // ---- Median cut (median_cut.cpp) ----

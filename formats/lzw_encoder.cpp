@@ -1,5 +1,6 @@
-// The GIF LZW encoder: open-addressed hashing of (prefix code, byte) pairs with a secondary
-// probe, and a table reset (clear code) once the last 12-bit code has been handed out.
+// The GIF LZW encoder: open-addressed hashing of (prefix code, byte) pairs with linear probing
+// (a multiplicative hash spreads the keys), and a table reset (clear code) once the last 12-bit
+// code has been handed out.
 #include "formats/lzw_encoder.h"
 
 #include <cstring>
@@ -7,6 +8,8 @@
 namespace {
 constexpr int kLastCode = 4095;
 constexpr int kMaxWidth = 12;
+constexpr int kCodeBits = 12;  // a slot's low bits: the code
+constexpr uint32_t kCodeMask = (1u << kCodeBits) - 1;
 
 int MaxCodeFor(int width) { return width >= kMaxWidth ? kLastCode + 1 : (1 << width) - 1; }
 }  // namespace
@@ -18,54 +21,51 @@ LzwEncoder::LzwEncoder(LzwEncodeTables& tables, LzwOutput& output, int codeSize)
   clearCode_ = 1 << (initBits_ - 1);
   endCode_ = clearCode_ + 1;
   freeCode_ = clearCode_ + 2;
-  std::memset(tables_.code, 0, sizeof tables_.code);
+  std::memset(tables_.slot, 0, sizeof tables_.slot);
   OutputCode(clearCode_);
 }
 
+// The common case, a string already in the table, stays in this loop; a new string goes out of
+// line to AddString.
 void LzwEncoder::Encode(const uint8_t* bytes, int count) {
-  for (int i = 0; i < count; ++i) EncodeByte(bytes[i]);
+  if (count <= 0) return;
+  int i = 0;
+  if (firstByte_) {
+    waitingCode_ = bytes[i++];
+    firstByte_ = false;
+  }
+  constexpr uint32_t kMask = LzwEncodeTables::kSlots - 1;
+  const uint32_t* slots = tables_.slot;
+  uint32_t waiting = uint32_t(waitingCode_);
+  for (; i < count; ++i) {
+    uint32_t k = bytes[i];
+    uint32_t key = waiting << 8 | k;
+    uint32_t slot = (key * 0x9E3779B1u) >> (32 - LzwEncodeTables::kSlotBits);
+    uint32_t entry;
+    while ((entry = slots[slot]) != 0 && entry >> kCodeBits != key) slot = (slot + 1) & kMask;
+    if (entry != 0) {
+      waiting = entry & kCodeMask;
+      continue;
+    }
+    AddString(int(waiting), slot, key);
+    waiting = k;
+  }
+  waitingCode_ = int(waiting);
 }
 
-void LzwEncoder::EncodeByte(uint8_t k) {
-  if (firstByte_) {
-    waitingCode_ = k;
-    firstByte_ = false;
-    return;
-  }
-  constexpr int kSlots = LzwEncodeTables::kSlots;
-  int slot = (int(k) << 4) + waitingCode_;
-  if (slot >= kSlots) slot -= kSlots;
-  auto matches = [&](int s) { return tables_.prefix[s] == waitingCode_ && tables_.suffix[s] == k; };
-  if (tables_.code[slot] != 0) {
-    if (matches(slot)) {
-      waitingCode_ = tables_.code[slot];
-      return;
-    }
-    int displacement = slot == 0 ? 1 : kSlots - slot;
-    for (;;) {
-      slot -= displacement;
-      if (slot < 0) slot += kSlots;
-      if (tables_.code[slot] == 0) break;
-      if (matches(slot)) {
-        waitingCode_ = tables_.code[slot];
-        return;
-      }
-    }
-  }
-  OutputCode(waitingCode_);
-  if (freeCode_ <= kLastCode) {
-    tables_.code[slot] = uint16_t(freeCode_++);
-    tables_.prefix[slot] = uint16_t(waitingCode_);
-    tables_.suffix[slot] = k;
-  } else {
+// The waiting string plus the next byte is new: the waiting code goes out and the new string
+// takes the empty slot its probe ended on, or the table starts afresh when every code is used.
+void LzwEncoder::AddString(int waiting, uint32_t slot, uint32_t key) {
+  OutputCode(waiting);
+  if (freeCode_ <= kLastCode)
+    tables_.slot[slot] = key << kCodeBits | uint32_t(freeCode_++);
+  else
     ClearTable();
-  }
-  waitingCode_ = k;
 }
 
 // Every code is taken: start a fresh table and tell the decoder so.
 void LzwEncoder::ClearTable() {
-  std::memset(tables_.code, 0, sizeof tables_.code);
+  std::memset(tables_.slot, 0, sizeof tables_.slot);
   freeCode_ = clearCode_ + 2;
   OutputCode(clearCode_);
   width_ = initBits_;

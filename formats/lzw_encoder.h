@@ -1,15 +1,16 @@
-// The GIF LZW encoder: a hashed string table of 5003 slots, variable-width codes packed from
-// the low end, the table cleared once all 4096 codes are used, output in packets of 255 bytes.
+// The GIF LZW encoder: a hashed string table, variable-width codes packed from the low end, the
+// table cleared once all 4096 codes are used, output in packets of 255 bytes.
 #pragma once
 
 #include <cstdint>
 
-// The hashed string table; code 0 marks an empty slot.
+// The hashed string table: each slot holds a string's (prefix code, byte) key above its code,
+// in one word; 0 marks an empty slot (code 0 is never a string's). At most 4096 - 6 strings
+// share the slots, so probes stay short.
 struct LzwEncodeTables {
-  static constexpr int kSlots = 5003;
-  uint16_t code[kSlots];
-  uint16_t prefix[kSlots];
-  uint8_t suffix[kSlots];
+  static constexpr int kSlotBits = 13;
+  static constexpr uint32_t kSlots = 1u << kSlotBits;
+  uint32_t slot[kSlots];
 };
 
 // Receives each finished data sub-block. It may throw to abandon the encode.
@@ -32,7 +33,7 @@ class LzwEncoder {
   void Finish();
 
  private:
-  void EncodeByte(uint8_t k);
+  void AddString(int waiting, uint32_t slot, uint32_t key);
   void OutputCode(int code);
   void AppendByte(uint8_t byte);
   void FlushPacket();
