@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "colour/quantizer_state.h"
 
 using quantizer_detail::CellIndex;
+using quantizer_detail::kCellCount;
 
 // Blue, green, red, 0: black, the dark colours, greys, then the bright colours and white.
 const RgbQuad Windows16Table[16] = {
@@ -222,6 +226,59 @@ void Quantizer::PrescanRgbRow(const uint8_t* row, int width) {
   for (int x = 0; x < width; ++x, row += 3) {
     uint16_t& cell = histogram[CellIndex(row[2] >> 3, row[1] >> 3, row[0] >> 3)];
     if (cell != UINT16_MAX) ++cell;
+  }
+}
+
+namespace {
+
+// Below this many pixels the threads would cost more than they save.
+constexpr uint64_t kPixelsPerPrescanThread = uint64_t(1) << 20;
+constexpr unsigned kMostPrescanThreads = 8;
+
+int PrescanParts(int count, int width) {
+  uint64_t pixels = uint64_t(count) * uint64_t(width);
+  uint64_t wanted = pixels / kPixelsPerPrescanThread;
+  unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), kMostPrescanThreads));
+  return int(std::max<uint64_t>(1, std::min<uint64_t>(wanted, cores)));
+}
+
+}  // namespace
+
+// Each part counts into its own full-width cells; the sums saturate as the row-by-row counts
+// would, so the histogram is the same whatever the split.
+void Quantizer::PrescanRgbRows(const uint8_t* const* rows, int count, int width) {
+  int parts = PrescanParts(count, width);
+  std::vector<std::vector<uint32_t>> counts;
+  try {
+    if (parts > 1) counts.assign(size_t(parts), std::vector<uint32_t>(kCellCount, 0));
+  } catch (const std::bad_alloc&) {
+    counts.clear();
+  }
+  if (counts.empty()) {
+    for (int i = 0; i < count; ++i) PrescanRgbRow(rows[i], width);
+    return;
+  }
+  auto countPart = [&](int part) {
+    uint32_t* cells = counts[size_t(part)].data();
+    for (int i = count * part / parts, end = count * (part + 1) / parts; i < end; ++i)
+      for (const uint8_t *p = rows[i], *last = p + size_t(width) * 3; p < last; p += 3)
+        ++cells[CellIndex(p[2] >> 3, p[1] >> 3, p[0] >> 3)];
+  };
+  std::vector<std::thread> threads;
+  for (int part = 1; part < parts; ++part) {
+    try {
+      threads.emplace_back(countPart, part);
+    } catch (const std::system_error&) {
+      countPart(part);
+    }
+  }
+  countPart(0);
+  for (std::thread& t : threads) t.join();
+  auto& histogram = state_->histogram;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    uint64_t total = histogram[size_t(cell)];
+    for (const auto& c : counts) total += c[size_t(cell)];
+    histogram[size_t(cell)] = uint16_t(std::min<uint64_t>(total, UINT16_MAX));
   }
 }
 

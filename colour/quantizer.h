@@ -45,6 +45,8 @@ class Quantizer {
   // Counts each pixel of a 24-bit (blue, green, red) or 8-bit row; cells saturate at 65535.
   void PrescanRgbRow(const uint8_t* row, int width);
   void PrescanIndexRow(const uint8_t* row, int width);
+  // PrescanRgbRow over `count` rows (the same counts), split across threads for a big picture.
+  void PrescanRgbRows(const uint8_t* const* rows, int count, int width);
   // Chooses a map of `desired` colours from the histogram: the 16 Windows colours split around
   // desired - 16 median-cut colours (desired >= 16), black and white around desired - 2 of them
   // (3..15), or black and white alone (count 2). Slots the cut cannot fill are black. Ends with

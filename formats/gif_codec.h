@@ -13,8 +13,13 @@ bool GifRead(DIBImage& image);
 // decode is fitted into the box; a failed one keeps the partial picture, unfitted.
 bool GifReadQuiet(DIBImage& image, FILE* stream, int boxWidth, int boxHeight);
 // Writes the picture into image.Output(); a true-colour picture is quantized to 256 colours
-// into a temporary picture first. The picture itself is not changed.
+// into a temporary picture first (undithered, its rows are mapped as they are encoded). The
+// picture itself is not changed.
 bool GifWrite(DIBImage& image);
+// On (the default): a big true-colour picture's rows, when not dithered, are mapped on a
+// second thread while this one encodes them. Off: both in turn on this thread. The bytes
+// written are the same.
+void SetGifSaveTwoThreads(bool on);
 // Cancel of a running read or write: clean up and throw CodecAbort to the codec's entry.
 void GifAbortLoad(DIBImage& image);
 void GifAbortSave(DIBImage& image);

@@ -1,11 +1,16 @@
 // The GIF writer: always GIF 87a with one global colour table and one plain (not interlaced)
-// image, rows from the top down; true-colour pictures go through a 256-colour copy.
+// image, rows from the top down; true-colour pictures go through a 256-colour copy (undithered,
+// its rows are mapped on a second thread while the encoder takes the rows before).
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/row_pipeline.h"
 #include "base/texts.h"
 #include "base/ui_host.h"
+#include "colour/quantizer.h"
 #include "formats/codec.h"
 #include "formats/codec_writer.h"
 #include "formats/gif_codec.h"
@@ -23,6 +28,53 @@ int TableBits(int colors) {
   while ((1 << bits) < colors) ++bits;
   return bits;
 }
+
+bool twoThreadSaves = true;
+
+// Pictures below this many pixels are mapped on the encoder's thread: a thread would cost more
+// than it saves.
+constexpr uint64_t kPixelsForTwoThreads = uint64_t(1) << 16;
+
+bool Dithering() { return TheSettings().useDithering != 0; }
+
+// The rows of a true-colour picture's 256-colour copy. Plain mapping treats each pixel alone:
+// the rows are mapped from the top down (the order the encoder takes them) on a second thread
+// while the encoder works on the rows before. Dithered rows carry their errors upwards from the
+// bottom row, as the Color Depth command maps them: they are all mapped before the encoder
+// starts. The quantizer is left to the second thread until the object is gone; both pictures
+// stay locked meanwhile.
+class QuantizedRows {
+ public:
+  QuantizedRows(const DIBImage& source, const DIBImage& copy, bool dither)
+      : width_(source.Width()), from_(RowsOf(source)), to_(RowsOf(copy)) {
+    int height = source.Height();
+    if (dither) {
+      for (int y = height - 1; y >= 0; --y) TheQuantizer().DitherRgbRow(From(y), To(y), width_);
+      return;
+    }
+    bool big = uint64_t(width_) * uint64_t(height) >= kPixelsForTwoThreads;
+    auto map = [this](int y) { TheQuantizer().MapRgbRow(From(y), To(y), width_); };
+    pipeline_.emplace(height, map, twoThreadSaves && big);
+  }
+
+  void WaitFor(int y) {
+    if (pipeline_) pipeline_->WaitFor(y);
+  }
+
+ private:
+  static std::vector<uint8_t*> RowsOf(const DIBImage& picture) {
+    std::vector<uint8_t*> rows(static_cast<size_t>(picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y) rows[size_t(y)] = picture.RowPtr(y);
+    return rows;
+  }
+  const uint8_t* From(int y) const { return from_[size_t(y)]; }
+  uint8_t* To(int y) const { return to_[size_t(y)]; }
+
+  const int width_;
+  const std::vector<uint8_t*> from_;
+  const std::vector<uint8_t*> to_;
+  std::optional<RowPipeline> pipeline_;  // last: stopped before the rows go
+};
 
 class GifWriteContext : public LzwOutput {
  public:
@@ -100,8 +152,11 @@ void GifWriteContext::WriteImage(const DIBImage& picture, int codeSize) {
   GifTables* tables = TheGifTables();
   if (!tables) Fatal(kNotEnoughMemory);
   LzwEncoder encoder(tables->encode, *this, codeSize);
+  std::unique_ptr<QuantizedRows> mapped;
+  if (quantized_) mapped = std::make_unique<QuantizedRows>(image_, picture, Dithering());
   for (int y = 0; y < height; ++y) {
     StepRow(y, height);
+    if (mapped) mapped->WaitFor(y);
     encoder.Encode(picture.RowPtr(y), width);
   }
   encoder.Finish();
@@ -111,9 +166,10 @@ void GifWriteContext::WriteImage(const DIBImage& picture, int codeSize) {
 void GifWriteContext::Run() {
   const DIBImage* picture = &image_;
   if (image_.IsTrueColor()) {
-    // 256 colours by median cut, never the fixed Windows colours.
+    // 256 colours by median cut, never the fixed Windows colours; the rows are mapped as the
+    // encoder goes (QuantizedRows).
     quantized_ = std::make_unique<DIBImage>();
-    if (!quantized_->QuantizeFrom(image_, 256, TheSettings().useDithering != 0, false)) {
+    if (!quantized_->ChooseColorsFrom(image_, 256, Dithering(), false)) {
       image_.Output().Abandon();
       Host().Warn(kNotEnoughMemory);
       throw CodecAbort{};
@@ -127,6 +183,7 @@ void GifWriteContext::Run() {
   int tableBits = TableBits(quantized_ ? 256 : picture->GetSaveColorCount());
   WriteHeader(*picture, tableBits);
   WriteImage(*picture, tableBits == 1 ? 2 : tableBits);
+  if (quantized_) quantized_->RebuildPalette();
   if (!OutputFlushed(image_)) Fatal("Output file write error");
   ProgressEnd();
 }
@@ -140,3 +197,5 @@ bool GifWrite(DIBImage& image) {
 void GifAbortSave(DIBImage& image) {
   if (activeWrite) activeWrite->Abort();
 }
+
+void SetGifSaveTwoThreads(bool on) { twoThreadSaves = on; }

@@ -3,6 +3,7 @@
 // picture onto a given colour table, and quantizing a true-colour picture into another object.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "base/ui_host.h"
 #include "colour/quantizer.h"
@@ -26,8 +27,14 @@ void SetHeaderColorCount(const DIBImage& image, int count) {
 void PrescanRows(const DIBImage& image, bool trueColor) {
   Quantizer& q = TheQuantizer();
   int width = image.Width();
-  for (int y = image.Height() - 1; y >= 0; --y)
-    trueColor ? q.PrescanRgbRow(image.RowPtr(y), width) : q.PrescanIndexRow(image.RowPtr(y), width);
+  int height = image.Height();
+  if (!trueColor) {
+    for (int y = height - 1; y >= 0; --y) q.PrescanIndexRow(image.RowPtr(y), width);
+    return;
+  }
+  std::vector<const uint8_t*> rows(static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) rows[size_t(y)] = image.RowPtr(y);
+  q.PrescanRgbRows(rows.data(), height, width);
 }
 
 // Maps every row of a locked picture into the same row of `to` (which may be the same
@@ -156,10 +163,9 @@ bool DIBImage::MapToPalette(int colorCount, bool dither, const uint8_t* table) {
   return true;
 }
 
-bool DIBImage::QuantizeFrom(const DIBImage& source, int colorCount, bool dither,
-                            bool windows16) {
-  // Clearing this object first would destroy a source that is this object.
-  if (&source == this) return ConvertDepth(colorCount, dither, windows16);
+bool DIBImage::ChooseColorsFrom(const DIBImage& source, int colorCount, bool dither,
+                                bool windows16) {
+  if (&source == this) return false;
   BusyScope busy;
   Clear();
   if (!source.IsTrueColor() || colorCount == 0 || !ValidColorCount(colorCount)) return false;
@@ -169,19 +175,34 @@ bool DIBImage::QuantizeFrom(const DIBImage& source, int colorCount, bool dither,
   if (windows16) colorCount = q.SetWindows16Map();
   colorCount = AtLeastTwo(colorCount);
   if (!CreatePaletteLike(source, colorCount, *this)) return false;
+  ImageLock lock(*this);
+  if (!lock) {
+    Clear();
+    return false;
+  }
+  if (dither) q.ResetDither();
+  q.ClearHistogram();
+  if (!windows16) {
+    PrescanRows(source, true);
+    q.SelectColors(colorCount);
+  }
+  SetColorTable(q.GetColorMap());
+  return true;
+}
+
+bool DIBImage::QuantizeFrom(const DIBImage& source, int colorCount, bool dither,
+                            bool windows16) {
+  // Clearing this object first would destroy a source that is this object.
+  if (&source == this) return ConvertDepth(colorCount, dither, windows16);
+  BusyScope busy;
+  if (!ChooseColorsFrom(source, colorCount, dither, windows16)) return false;
   {
+    ImageLock sourceLock(source);
     ImageLock lock(*this);
-    if (!lock) {
+    if (!sourceLock || !lock) {
       Clear();
       return false;
     }
-    if (dither) q.ResetDither();
-    q.ClearHistogram();
-    if (!windows16) {
-      PrescanRows(source, true);
-      q.SelectColors(colorCount);
-    }
-    SetColorTable(q.GetColorMap());
     MapRows(source, true, *this, dither);
   }
   RebuildPalette();

@@ -142,6 +142,12 @@ class DIBImage {
   // Makes this object a palette picture of `colorCount` colours (the 16 Windows colours with
   // `windows16`) from a true-colour source, which is unchanged. False otherwise.
   bool QuantizeFrom(const DIBImage& source, int colorCount, bool dither, bool windows16);
+  // QuantizeFrom without the mapping, for a caller that maps the rows itself: this object
+  // becomes the palette picture with the chosen colour table (the dither reset), its pixels not
+  // yet set. The caller then maps every source row once with the quantizer, in one sequence,
+  // and calls RebuildPalette. False (and this object empty) as for QuantizeFrom, or when the
+  // source is this object.
+  bool ChooseColorsFrom(const DIBImage& source, int colorCount, bool dither, bool windows16);
 
   // ---- Codec support ----
   // The session of the load or save that runs on this picture (image/codec_session.h), or
