@@ -512,4 +512,49 @@ TEST(Quantizer, InitQuantizerReturnsToTheInitialState) {
   EXPECT_EQ(Slot(q, 0), kBlack);
 }
 
+// ---- Prescan of many rows (split across threads for big pictures) ----
+
+struct ManyRowsCase {
+  const char* name;
+  int width, height;
+  int colours;  // distinct random colours the pixels are drawn from
+};
+
+class PrescanManyRows : public testing::TestWithParam<ManyRowsCase> {};
+
+// The histogram of PrescanRgbRows is the row-by-row one, saturated cells included.
+TEST_P(PrescanManyRows, CountsAsRowByRow) {
+  const ManyRowsCase& c = GetParam();
+  std::mt19937 random(99);
+  std::vector<Rgb> palette;
+  for (int i = 0; i < c.colours; ++i)
+    palette.push_back(Rgb{int(random() % 256), int(random() % 256), int(random() % 256)});
+  std::vector<std::vector<uint8_t>> rows;
+  std::vector<const uint8_t*> pointers;
+  for (int y = 0; y < c.height; ++y) {
+    std::vector<Rgb> pixels;
+    for (int x = 0; x < c.width; ++x) pixels.push_back(palette[random() % palette.size()]);
+    rows.push_back(RgbRow(pixels));
+  }
+  for (const auto& row : rows) pointers.push_back(row.data());
+  Quantizer oneByOne, together;
+  oneByOne.ClearHistogram();
+  together.ClearHistogram();
+  for (const uint8_t* row : pointers) oneByOne.PrescanRgbRow(row, c.width);
+  together.PrescanRgbRows(pointers.data(), c.height, c.width);
+  for (int r = 0; r < 32; ++r)
+    for (int g = 0; g < 32; ++g)
+      for (int b = 0; b < 32; ++b)
+        ASSERT_EQ(together.HistogramCell(r, g, b), oneByOne.HistogramCell(r, g, b))
+            << "cell " << r << ", " << g << ", " << b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PrescanManyRows,
+    testing::Values(ManyRowsCase{"SmallPictureOnOneThread", 300, 200, 5000},
+                    ManyRowsCase{"BigPictureOfManyColours", 2000, 1500, 30000},
+                    ManyRowsCase{"BigPictureWithSaturatedCells", 2000, 1500, 12},
+                    ManyRowsCase{"RowsFewerThanThreads", 1500000, 3, 40}),
+    [](const testing::TestParamInfo<ManyRowsCase>& info) { return info.param.name; });
+
 }  // namespace

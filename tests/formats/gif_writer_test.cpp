@@ -188,4 +188,59 @@ TEST_F(GifWriterTest, NoOutputMeansNothingIsWritten) {
   EXPECT_EQ(dir_.EntryCount(), 0u);
 }
 
+// A true-colour picture big enough for the two-thread save: smooth bands and noise, far more
+// than 256 colours.
+void MakeBigColourfulPicture(DIBImage& image) {
+  constexpr int kWidth = 640, kHeight = 400;
+  ASSERT_TRUE(image.Create(kWidth, kHeight, true, nullptr, 0, 0));
+  std::mt19937 random(5);
+  ImageLock lock(image);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      uint8_t* p = image.RowPtr(y) + 3 * x;
+      p[0] = uint8_t(x / 3 + random() % 24), p[1] = uint8_t(y / 2), p[2] = uint8_t(x ^ y);
+    }
+}
+
+// Turns the second thread of quantizing saves on or off for one test.
+class SaveThreadsScope {
+ public:
+  explicit SaveThreadsScope(bool on) { SetGifSaveTwoThreads(on); }
+  ~SaveThreadsScope() { SetGifSaveTwoThreads(true); }
+};
+
+class GifSaveThreadsTest : public GifWriterTest, public testing::WithParamInterface<int> {};
+
+// Dithered (mapped before encoding) and plain (mapped on the second thread as the encoder goes).
+TEST_P(GifSaveThreadsTest, TwoThreadsWriteTheBytesOfOne) {
+  TheSettings().useDithering = GetParam();
+  MakeBigColourfulPicture(picture_);
+  std::vector<uint8_t> oneThread;
+  {
+    SaveThreadsScope threads(false);
+    oneThread = Save(picture_);
+  }
+  EXPECT_EQ(Save(picture_), oneThread);
+  DIBImage reduced;
+  MakeBigColourfulPicture(reduced);
+  ASSERT_TRUE(reduced.ConvertDepth(256, GetParam() != 0, false));
+  Reload();
+  EXPECT_TRUE(SamePixels(loaded_, reduced));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dithering, GifSaveThreadsTest, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(info.param ? "Dithered" : "Plain");
+                         });
+
+TEST_F(GifWriterTest, CancelWhileTheSecondThreadMapsLeavesTheExistingFileIntact) {
+  TheSettings().useDithering = 0;
+  WriteBytes(path_, {'o', 'l', 'd'});
+  MakeBigColourfulPicture(picture_);
+  host_.cancelAfterPumps = 20;
+  EXPECT_FALSE(WriteFile(picture_, path_, GifWrite));
+  EXPECT_EQ(ReadBytes(path_), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  EXPECT_TRUE(picture_.IsTrueColor());
+}
+
 }  // namespace
