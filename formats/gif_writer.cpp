@@ -166,8 +166,7 @@ void GifWriteContext::WriteImage(const DIBImage& picture, int codeSize) {
 void GifWriteContext::Run() {
   const DIBImage* picture = &image_;
   if (image_.IsTrueColor()) {
-    // 256 colours by median cut, never the fixed Windows colours; the rows are mapped as the
-    // encoder goes (QuantizedRows).
+    // 256 colours by median cut, never the fixed Windows colours; QuantizedRows maps the rows.
     quantized_ = std::make_unique<DIBImage>();
     if (!quantized_->ChooseColorsFrom(image_, 256, Dithering(), false)) {
       image_.Output().Abandon();
