@@ -90,13 +90,14 @@ bool Quantizer::State::EnsureErrorRows(int width) {
 
 namespace {
 
-// The running sums of one colour component along a dithered row.
+// The running sums of one colour component along a dithered row, in sixteenths of an error.
 struct ErrorCarry {
-  int cur = 0;            // carried into the next pixel of the walk (7/16)
-  int below = 0;          // bound for the pixel below this one (5/16 so far)
-  int belowPrevious = 0;  // bound for the pixel below the previous one (3/16 + 5/16)
+  int cur = 0;            // 7 x the last error, for the next pixel of the walk
+  int below = 0;          // the last error: its 1 x share for the slot below and ahead of it
+  int belowPrevious = 0;  // the slot under the last pixel so far (1 x before it, 5 x its own)
 
-  // Takes this pixel's error and returns what the slot below-behind gets.
+  // Takes this pixel's error (adding its 3 x completes the slot under the previous pixel) and
+  // returns that finished slot.
   int Spread(int e) {
     int behind = belowPrevious + 3 * e;
     belowPrevious = below + 5 * e;
