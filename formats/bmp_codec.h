@@ -16,6 +16,10 @@ bool BmpRead(DIBImage& image);
 // The same with no message and no progress; `stream` is unused (the file is opened by name).
 // A good picture is fitted into the box.
 bool BmpReadQuiet(DIBImage& image, FILE* stream, int boxWidth, int boxHeight);
+// Reads the stream already in the image's session (a BMP file held in memory) with no
+// message, no progress and no quantizing: 1, 4 and 8-bit pictures become palette pictures,
+// the others true-colour ones. On failure the image holds no picture.
+bool BmpReadAsStored(DIBImage& image);
 // Writes the picture into image.Output(): the Windows variant for FormatCode 1, OS/2 for 2,
 // at the smallest of 1, 4, 8 or 24 bits that holds its colours.
 bool BmpWrite(DIBImage& image);

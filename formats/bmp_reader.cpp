@@ -3,8 +3,6 @@
 // quantizing or remapping to the Windows colours when the settings ask for a palette.
 // Run-length coded rows become 8-bit rows and 16 or 32-bit pixels 24-bit ones on the way in,
 // so every later step sees the kinds of the uncompressed files.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -40,7 +38,12 @@ void ExpandRow(const uint8_t* in, uint8_t* out, int width, int bits) {
 // The working state of one read.
 class BmpReader {
  public:
-  BmpReader(DIBImage& image, bool quiet) : image_(image), quiet_(quiet) {}
+  // `asStored`: no quantizing or remapping on the way in, whatever the settings ask.
+  BmpReader(DIBImage& image, bool quiet, bool asStored = false)
+      : image_(image),
+        quiet_(quiet),
+        remap16_(!asStored && settings_.useSysPalette),
+        quantize_(!asStored && (settings_.needQuantizeRead || remap16_)) {}
   bool Read();
 
  private:
@@ -89,6 +92,8 @@ class BmpReader {
   DIBImage& image_;
   const bool quiet_;
   const Settings& settings_ = TheSettings();
+  const bool remap16_;   // palette pictures onto the 16 Windows colours
+  const bool quantize_;  // true-colour files into palette pictures
   FILE* file_ = nullptr;
   BmpFileHeader fileHeader_;
   BitmapInfoHeader header_;
@@ -109,7 +114,8 @@ class BmpReader {
 };
 
 bool BmpReader::Read() {
-  if (!image_.OpenForRead(false)) return false;
+  // A stream already in the session (a picture held in memory) is read as it is.
+  if (!image_.ReadStream() && !image_.OpenForRead(false)) return false;
   file_ = image_.ReadStream();
   uint8_t bytes[kBmpFileHeaderBytes];
   if (!ReadBytes(bytes, sizeof bytes)) return Fail(kShortFile);
@@ -170,13 +176,15 @@ bool BmpReader::ReadChannelMasks() {
 // data gives at most 255 pixels for each 2 bytes of a run; deltas and an early end may leave
 // parts of a picture out, not nearly all of it.
 bool BmpReader::FileHoldsPixels() {
-  struct stat info {};
-  if (fstat(fileno(file_), &info) != 0) return false;
+  off_t start = ftello(file_);
+  if (start < 0 || fseeko(file_, 0, SEEK_END) != 0) return false;
+  off_t size = ftello(file_);
+  if (size < 0 || fseeko(file_, start, SEEK_SET) != 0) return false;
   uint64_t pixels = uint64_t(width_) * uint64_t(height_);
   bool coded = compression_ == kBmpRle8 || compression_ == kBmpRle4;
   uint64_t pixelBytes = coded ? 2 * ((pixels + 254) / 255)
                               : RowStride(uint64_t(width_), uint32_t(fileBits_)) * uint64_t(height_);
-  return uint64_t(info.st_size) >= uint64_t(fileHeader_.pixelOffset) + pixelBytes;
+  return uint64_t(size) >= uint64_t(fileHeader_.pixelOffset) + pixelBytes;
 }
 
 // ---- 1, 4 and 8 bits ----
@@ -197,18 +205,18 @@ bool BmpReader::ReadPalettePicture() {
   if (!ReadColorTable() || !SeekToPixels()) return false;
   if (compression_ == kBmpRle8 || compression_ == kBmpRle4) {
     if (!ReadRleRows()) return false;
-    if (settings_.useSysPalette && !RemapToWindows16(height_, 2 * height_)) return false;
+    if (remap16_ && !RemapToWindows16(height_, 2 * height_)) return false;
   } else if (fileBits_ == 8) {
     if (!ReadBytes(block_.data() + kHeaderBytes + kColorTableBytes, stride_ * height_))
       return Fail(kShortFile);
     FlipTopDownRows();
-    if (settings_.useSysPalette) {
+    if (remap16_) {
       BeginProgress();
       if (!RemapToWindows16(0, height_)) return false;
     }
   } else {
     if (!ReadPackedRows()) return false;
-    if (settings_.useSysPalette && !RemapToWindows16(height_, 2 * height_)) return false;
+    if (remap16_ && !RemapToWindows16(height_, 2 * height_)) return false;
   }
   return Finish();
 }
@@ -226,21 +234,21 @@ bool BmpReader::ReadColorTable() {
 bool BmpReader::ReadPackedRows() {
   uint64_t fileStride = RowStride(uint64_t(width_), uint32_t(fileBits_));
   if (!image_.AllocWorkBuffer(width_, false)) return Fail(kNotEnoughMemory);
-  int total = settings_.useSysPalette ? 2 * height_ : height_;
+  int total = remap16_ ? 2 * height_ : height_;
   BeginProgress();
   for (int row = 0; row < height_; ++row) {
     if (!Step(row, total)) return false;
     if (!ReadBytes(image_.GetWorkBuffer(), fileStride)) return Fail(kShortFile);
     ExpandRow(image_.GetWorkBuffer(), MemoryRow(row), width_, fileBits_);
   }
-  if (!settings_.useSysPalette) EndProgress();
+  if (!remap16_) EndProgress();
   image_.FreeWorkBuffer();
   return true;
 }
 
 // Coded rows decoded into the 8-bit rows; pixels the data skips keep index 0.
 bool BmpReader::ReadRleRows() {
-  int total = settings_.useSysPalette ? 2 * height_ : height_;
+  int total = remap16_ ? 2 * height_ : height_;
   BeginProgress();
   if (!Step(0, total)) return false;
   RleFromFile source(*this, total);
@@ -255,7 +263,7 @@ bool BmpReader::ReadRleRows() {
     case BmpRleResult::Cancelled:
       return false;
   }
-  if (!settings_.useSysPalette) EndProgress();
+  if (!remap16_) EndProgress();
   return true;
 }
 
@@ -294,7 +302,7 @@ bool BmpReader::ReadTrueColorPicture() {
     fileRow_ = Block::Allocate(RowStride(uint64_t(width_), uint32_t(fileBits_)));
     if (!fileRow_) return Fail(kNotEnoughMemory);
   }
-  if (settings_.needQuantizeRead || settings_.useSysPalette) return ReadQuantizedPicture();
+  if (quantize_) return ReadQuantizedPicture();
   // A true-colour picture has no colour table, whatever the file carried.
   header_.biClrUsed = header_.biClrImportant = 0;
   if (!AllocateBlock(24) || !SeekToPixels()) return false;
@@ -327,7 +335,7 @@ bool BmpReader::ReadTrueColorRow(uint8_t* out) {
 }
 
 bool BmpReader::ReadQuantizedPicture() {
-  bool fixedColors = settings_.useSysPalette;
+  bool fixedColors = remap16_;
   int count = fixedColors ? 16 : std::clamp(settings_.nColorsCreatePal, 1, int(kMaxColors));
   header_.biClrUsed = header_.biClrImportant = uint32_t(count);
   if (!AllocateBlock(8)) return false;
@@ -449,6 +457,8 @@ void BmpReader::EndProgress() {
 }  // namespace
 
 bool BmpRead(DIBImage& image) { return BmpReader(image, false).Read(); }
+
+bool BmpReadAsStored(DIBImage& image) { return BmpReader(image, true, true).Read(); }
 
 bool BmpReadQuiet(DIBImage& image, FILE*, int boxWidth, int boxHeight) {
   if (!BmpReader(image, true).Read()) return false;

@@ -19,6 +19,8 @@
 
 class AtomicFile;
 class CodecSession;
+struct TextMaskView;
+struct TextStyle;
 
 class DIBImage {
  public:
@@ -130,6 +132,40 @@ class DIBImage {
   // The picture becomes a resampled copy of width x height with the same colour table; the
   // old block is kept as the undo snapshot. False (picture unchanged) when memory is short.
   bool Resize(int width, int height);
+
+  // ---- Geometry (geometry.cpp, stamp_text.cpp) ----
+  // Mirror the rows left to right, or the rows top to bottom. With undo enabled the picture
+  // before the flip becomes the undo snapshot; when memory for that is short the picture and
+  // its old snapshot are unchanged and the result is false.
+  bool FlipHorizontal();
+  bool FlipVertical();
+  // A quarter turn, clockwise or not; width and height exchange. The picture before the turn
+  // becomes the undo snapshot. False, picture and snapshot unchanged, when memory is short.
+  bool Rotate(bool clockwise);
+  // A new canvas of width x height (same kind and colour table) holding the old picture's
+  // top-left part, the rest index 0 or black; the old block becomes the undo snapshot. False,
+  // picture and snapshot unchanged, when a size is out of range or memory is short.
+  bool Redimension(int width, int height);
+  // Stamps a text mask into `rect` (inclusive; null for the whole picture) with the style's
+  // colours, direction and opaque flag; pixels outside the picture are skipped. 0 on
+  // success, 1 when the picture cannot be locked or the mask does not fit the box the
+  // target asks for (TextBoxSize). Nothing is kept for undo.
+  int StampText(const TextStyle& style, const TextMaskView& mask, const Rect* rect);
+
+  // ---- Clipboard data (formats/packed_dib.cpp) ----
+  // A packed DIB of the picture: its 40-byte header, exactly colour-count RGBQUADs (none for
+  // true colour), then the rows. Empty when there is no picture or memory is short.
+  Block CreatePackedDib() const;
+  // The same for `area` (inclusive) cut at the picture's edges; empty when nothing is left.
+  Block CreatePackedDib(const Rect& area) const;
+  // The picture becomes the one in `bytes`: a packed DIB, or a BMP file image, as other
+  // programs hand them over (any header, bit depth and coding the BMP reader takes; 16 and
+  // 32 bits become true colour). Read by the file reader's checks, never in place. False,
+  // this picture unchanged, when the data is truncated, bad or memory is short.
+  bool PastePackedDib(const uint8_t* bytes, size_t size);
+  // As PastePackedDib; when this object held a picture the pasted one is resampled to its
+  // size first (KeptPasteSize). False, this picture unchanged, on any failure.
+  bool PastePackedDibKeepingSize(const uint8_t* bytes, size_t size);
 
   // ---- Colour depth (colour_depth.cpp, through the quantizer of colour/) ----
   // Converts the picture in place to `colorCount` colours (0 = true colour), dithered or not;
