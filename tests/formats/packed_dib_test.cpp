@@ -233,11 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PackedDibTest, PasteIgnoresTheQuantizeOnReadOptions) {
   TheSettings().needQuantizeRead = 1;
   TheSettings().useSysPalette = 1;
-  DIBImage picture, pasted;
-  MakeTrueColorPicture(picture, 4, 3);
-  Block dib = picture.CreatePackedDib();
-  ASSERT_TRUE(pasted.PastePackedDib(dib.data(), size_t(dib.size())));
-  ExpectSamePicture(pasted, picture);
+  for (bool trueColor : {false, true}) {
+    DIBImage picture, pasted;
+    if (trueColor)
+      MakeTrueColorPicture(picture, 4, 3);
+    else
+      MakePalettePicture(picture, 4, 3, 5, [](int x, int y) { return (x + y) % 5; });
+    Block dib = picture.CreatePackedDib();
+    ASSERT_TRUE(pasted.PastePackedDib(dib.data(), size_t(dib.size())));
+    ExpectSamePicture(pasted, picture);
+  }
 }
 
 TEST_F(PackedDibTest, KeepingSizeResamplesToThePictureItReplaces) {
