@@ -12,3 +12,4 @@ int UsageError(CliHost& host, const std::string& error);
 int RunInfo(const CliOptions& options, CliHost& host);
 int RunConvert(const CliOptions& options, CliHost& host);
 int RunDepth(const CliOptions& options, CliHost& host);
+int RunResize(const CliOptions& options, CliHost& host);

@@ -6,6 +6,7 @@
 #include <iomanip>
 
 #include "colour/custom_color_count.h"
+#include "image/resize_arithmetic.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ enum CommandMask : unsigned {
   kInfo = 1u << 0,
   kConvert = 1u << 1,
   kDepth = 1u << 2,
-  kWriting = kConvert | kDepth,
+  kResize = 1u << 3,
+  kColours = kConvert | kDepth,
+  kWriting = kConvert | kDepth | kResize,
 };
 
 struct CommandSpec {
@@ -36,6 +39,9 @@ const CommandSpec kCommands[] = {
     {"depth", Command::Depth, kDepth, 2, 2,
      "depth IN OUT (--colors N | --sys16 | --true-colour) [OPTION]...",
      "load IN, change its colour depth as Color Depth does, save it as OUT"},
+    {"resize", Command::Resize, kResize, 2, 2,
+     "resize IN OUT (--size WxH | --flip h|v | --rotate left|right)... [OPTION]...",
+     "load IN, flip, turn and resize it (in that order), save it as OUT"},
 };
 
 struct FormatName {
@@ -114,6 +120,30 @@ std::string ApplyColors(CliOptions& o, const std::string& value) {
   return "";
 }
 
+// "WxH", each side as the size dialogs accept it.
+std::string ApplySize(CliOptions& o, const std::string& value) {
+  size_t x = value.find('x');
+  std::optional<int> width = ParseDialogSide(value.substr(0, x));
+  std::optional<int> height =
+      x == std::string::npos ? std::nullopt : ParseDialogSide(value.substr(x + 1));
+  if (!width || !height) return "--size needs WIDTHxHEIGHT, each from 1 to 32767";
+  o.width = width;
+  o.height = height;
+  return "";
+}
+
+std::string ApplyFlip(CliOptions& o, const std::string& value) {
+  if (value != "h" && value != "v") return "--flip needs h or v";
+  o.flip = value[0];
+  return "";
+}
+
+std::string ApplyRotate(CliOptions& o, const std::string& value) {
+  if (value != "left" && value != "right") return "--rotate needs left or right";
+  o.rotateClockwise = value == "right";
+  return "";
+}
+
 const OptionSpec kOptions[] = {
     {"format", "FMT", kWriting,
      ApplyFormat, "write OUT as bmp, os2, gif, jpeg or tga (default: by name)"},
@@ -121,13 +151,13 @@ const OptionSpec kOptions[] = {
      [](CliOptions& o, const std::string& v) { o.iniPath = v; return std::string(); },
      "read settings from FILE (never written); default: built-in"},
     {"palette", "N", kConvert, ApplyPalette, "make palette pictures of N colours while loading"},
-    {"sys16", nullptr, kWriting,
+    {"sys16", nullptr, kColours,
      [](CliOptions& o, const std::string&) { o.sys16 = true; return std::string(); },
      "the 16 Windows colours (when loading; depth: as target)"},
-    {"dither", nullptr, kWriting,
+    {"dither", nullptr, kColours,
      [](CliOptions& o, const std::string&) { o.dither = true; return std::string(); },
      "Floyd-Steinberg dithering when colours are reduced"},
-    {"no-dither", nullptr, kWriting,
+    {"no-dither", nullptr, kColours,
      [](CliOptions& o, const std::string&) { o.dither = false; return std::string(); },
      "no dithering"},
     {"colors", "N", kDepth, ApplyColors, "reduce to N colours: 2, or 16 (Windows colours) to 256"},
@@ -154,6 +184,12 @@ const OptionSpec kOptions[] = {
     {"fast-upsampling", nullptr, kWriting,
      [](CliOptions& o, const std::string&) { o.fastUpsampling = true; return std::string(); },
      "decode JPEG without fancy upsampling"},
+    {"size", "WxH", kResize, ApplySize, "resize to WIDTH x HEIGHT pixels (nearest neighbour)"},
+    {"keep-aspect", nullptr, kResize,
+     [](CliOptions& o, const std::string&) { o.keepAspect = true; return std::string(); },
+     "with --size: the largest size of IN's aspect inside WxH"},
+    {"flip", "h|v", kResize, ApplyFlip, "mirror left to right (h) or top to bottom (v)"},
+    {"rotate", "left|right", kResize, ApplyRotate, "a quarter turn to the left or the right"},
     {"keep-partial", nullptr, kWriting,
      [](CliOptions& o, const std::string&) { o.keepPartial = true; return std::string(); },
      "write the picture even when IN was only partly decoded"},
@@ -168,9 +204,11 @@ struct HelpSection {
 };
 
 const HelpSection kHelpSections[] = {
-    {kWriting, "Options of convert and depth:"},
+    {kWriting, "Options of convert, depth and resize:"},
+    {kColours, "Options of convert and depth:"},
     {kConvert, "Options of convert:"},
     {kDepth, "Options of depth:"},
+    {kResize, "Options of resize:"},
 };
 
 const CommandSpec* FindCommand(const std::string& word) {
@@ -211,6 +249,11 @@ std::string CheckComplete(const CommandSpec& spec, const CliOptions& options) {
   if (spec.command == Command::Depth && options.sys16 && options.depthColors == 0) {
     return "--sys16 and --true-colour exclude each other";
   }
+  if (spec.command == Command::Resize && !options.width && !options.flip &&
+      !options.rotateClockwise) {
+    return "resize needs --size WxH, --flip h|v or --rotate left|right";
+  }
+  if (options.keepAspect && !options.width) return "--keep-aspect needs --size";
   return "";
 }
 

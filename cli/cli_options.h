@@ -10,7 +10,7 @@
 
 #include "image/dib_types.h"
 
-enum class Command { Info, Convert, Depth, Help, Version };
+enum class Command { Info, Convert, Depth, Resize, Help, Version };
 
 // What the command line asked for. Unset optionals leave the settings as they are.
 struct CliOptions {
@@ -33,6 +33,11 @@ struct CliOptions {
   bool fastUpsampling = false;       // --fast-upsampling
 
   std::optional<int> depthColors;    // depth: --colors N, or 0 for --true-colour
+
+  std::optional<int> width, height;  // resize: --size WxH
+  bool keepAspect = false;           // --keep-aspect
+  std::optional<char> flip;          // --flip h|v
+  std::optional<bool> rotateClockwise;  // --rotate right|left
 };
 
 struct ParseResult {

@@ -15,6 +15,7 @@ const CommandEntry kCommandTable[] = {
     {Command::Info, RunInfo},
     {Command::Convert, RunConvert},
     {Command::Depth, RunDepth},
+    {Command::Resize, RunResize},
 };
 
 // The host is ours for the whole run and gone before anything else could reach it.

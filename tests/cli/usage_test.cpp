@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, CliBadUsage,
     testing::Values(
         UsageCase{"NoArguments", {}, "missing command"},
-        UsageCase{"UnknownCommand", {"resize", "IN"}, "unknown command 'resize'"},
+        UsageCase{"UnknownCommand", {"scale", "IN"}, "unknown command 'scale'"},
         UsageCase{"InfoWithoutFiles", {"info"}, "missing operand"},
         UsageCase{"ConvertOneOperand", {"convert", "IN"}, "missing operand"},
         UsageCase{"ConvertExtraOperand", {"convert", "IN", "OUT", "more"}, "extra operand 'more'"},
@@ -56,7 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DepthFifteenColours", {"depth", "IN", "OUT", "--colors", "15"},
                   "Use an integer between 16 and 256."},
         UsageCase{"DepthTooManyColours", {"depth", "IN", "OUT", "--colors", "257"},
-                  "Use an integer between 16 and 256."}),
+                  "Use an integer between 16 and 256."},
+        UsageCase{"ResizeWithoutStep", {"resize", "IN", "OUT"}, "resize needs"},
+        UsageCase{"ResizeZeroWidth", {"resize", "IN", "OUT", "--size", "0x10"}, "--size needs"},
+        UsageCase{"ResizeTooHigh", {"resize", "IN", "OUT", "--size", "10x32768"}, "--size needs"},
+        UsageCase{"ResizeOneSide", {"resize", "IN", "OUT", "--size", "10"}, "--size needs"},
+        UsageCase{"ResizeFlipDiagonal", {"resize", "IN", "OUT", "--flip", "d"}, "--flip needs"},
+        UsageCase{"ResizeRotateUp", {"resize", "IN", "OUT", "--rotate", "up"}, "--rotate needs"},
+        UsageCase{"ResizeAspectAlone", {"resize", "IN", "OUT", "--flip", "h", "--keep-aspect"},
+                  "--keep-aspect needs --size"},
+        UsageCase{"ResizeDither", {"resize", "IN", "OUT", "--size", "2x2", "--dither"},
+                  "unrecognized option '--dither'"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 TEST(CliHelp, HelpGoesToStdoutWithEveryCommandAndOption) {
