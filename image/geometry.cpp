@@ -2,6 +2,7 @@
 // snapshot builds the new rows first, so a shortage of memory leaves the picture and its old
 // snapshot as they were.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -45,53 +46,94 @@ Rows RowsIn(Block& block, const DIBImage& image, int width, int height) {
 
 // ---- Flips ----
 
-template <int N>
-void MirrorRowInto(const uint8_t* from, uint8_t* to, int width) {
-  const uint8_t* pixel = from + size_t(width - 1) * N;
-  for (int x = 0; x < width; ++x, pixel -= N, to += N) std::memcpy(to, pixel, N);
+uint32_t Load32(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+// The word tricks below take the bytes of a word low byte first.
+static_assert(std::endian::native == std::endian::little);
+
+// Row `from` mirrored into `to` (another row). Four 3-byte pixels at a time from three words:
+// source pixels A B C D become D C B A.
+void MirrorRow24(const uint8_t* from, uint8_t* to, int width) {
+  const uint8_t* end = from + size_t(width) * 3;
+  int x = 0;
+  for (; x + 4 <= width; x += 4, to += 12) {
+    const uint8_t* abcd = end - size_t(x + 4) * 3;
+    uint32_t w0 = Load32(abcd), w1 = Load32(abcd + 4), w2 = Load32(abcd + 8);
+    Store32(to, (w2 >> 8) | (w1 << 8 & 0xFF000000u));
+    Store32(to + 4, (w1 >> 24) | (w2 & 0xFFu) << 8 | (w0 >> 24) << 16 | w1 << 24);
+    Store32(to + 8, ((w1 >> 8) & 0xFFu) | w0 << 8);
+  }
+  for (; x < width; ++x, to += 3) std::memcpy(to, end - size_t(x + 1) * 3, 3);
 }
 
-template <int N>
-void MirrorRowInPlace(uint8_t* row, int width) {
-  uint8_t* left = row;
-  uint8_t* right = row + size_t(width - 1) * N;
-  for (; left < right; left += N, right -= N) {
-    uint8_t keep[N];
-    std::memcpy(keep, left, N);
-    std::memcpy(left, right, N);
-    std::memcpy(right, keep, N);
+// Eight 1-byte pixels at a time, byte-swapped.
+void MirrorRow8(const uint8_t* from, uint8_t* to, int width) {
+  const uint8_t* end = from + width;
+  int x = 0;
+  for (; x + 8 <= width; x += 8, to += 8) {
+    uint64_t v;
+    std::memcpy(&v, end - x - 8, 8);
+    v = __builtin_bswap64(v);
+    std::memcpy(to, &v, 8);
   }
+  for (; x < width; ++x, ++to) *to = end[-x - 1];
 }
 
-// `to` may be `from` itself (the flip in place).
-void MirrorRows(const Rows& from, const Rows& to, int bytesPerPixel) {
-  for (int r = 0; r < from.height; ++r) {
-    uint8_t* source = from.Row(r);
-    uint8_t* target = to.Row(r);
-    if (bytesPerPixel == 3)
-      source == target ? MirrorRowInPlace<3>(target, from.width)
-                       : MirrorRowInto<3>(source, target, from.width);
-    else
-      source == target ? MirrorRowInPlace<1>(target, from.width)
-                       : MirrorRowInto<1>(source, target, from.width);
-  }
+void MirrorRow(const uint8_t* from, uint8_t* to, int width, int bytesPerPixel) {
+  if (bytesPerPixel == 3)
+    MirrorRow24(from, to, width);
+  else
+    MirrorRow8(from, to, width);
 }
 
-void ExchangeRows(const Rows& from, const Rows& to, int) {
-  if (from.bits == to.bits) {
-    for (int low = 0, high = from.height - 1; low < high; ++low, --high)
-      std::swap_ranges(from.Row(low), from.Row(low) + from.stride, from.Row(high));
-    return;
-  }
-  for (int r = 0; r < from.height; ++r)
-    std::memcpy(to.Row(r), from.Row(from.height - 1 - r), size_t(from.stride));
-}
+// A flip from rows into the rows of another block of the same size, and the same flip in
+// place through a buffer of one row.
+struct FlipKernel {
+  void (*into)(const Rows& from, const Rows& to, int bytesPerPixel);
+  void (*inPlace)(const Rows& rows, uint8_t* rowBuffer, int bytesPerPixel);
+};
+
+const FlipKernel kMirror = {
+    [](const Rows& from, const Rows& to, int bytesPerPixel) {
+      for (int r = 0; r < from.height; ++r)
+        MirrorRow(from.Row(r), to.Row(r), from.width, bytesPerPixel);
+    },
+    [](const Rows& rows, uint8_t* rowBuffer, int bytesPerPixel) {
+      for (int r = 0; r < rows.height; ++r) {
+        MirrorRow(rows.Row(r), rowBuffer, rows.width, bytesPerPixel);
+        std::memcpy(rows.Row(r), rowBuffer, size_t(rows.stride));
+      }
+    },
+};
+
+const FlipKernel kUpsideDown = {
+    [](const Rows& from, const Rows& to, int) {
+      for (int r = 0; r < from.height; ++r)
+        std::memcpy(to.Row(r), from.Row(from.height - 1 - r), size_t(from.stride));
+    },
+    [](const Rows& rows, uint8_t* rowBuffer, int) {
+      size_t bytes = size_t(rows.stride);
+      for (int low = 0, high = rows.height - 1; low < high; ++low, --high) {
+        std::memcpy(rowBuffer, rows.Row(low), bytes);
+        std::memcpy(rows.Row(low), rows.Row(high), bytes);
+        std::memcpy(rows.Row(high), rowBuffer, bytes);
+      }
+    },
+};
 
 // ---- Quarter turns ----
 
-// Pixels per side of the square blocks a turn copies: a block's source rows and target rows
-// stay in the first-level cache together.
-constexpr int kTurnBlock = 64;
+// A turn copies blocks of kTurnBand old columns by kTurnBlock old rows: each old row is read
+// along 512 pixels (whole cache lines, in order), and each of the 512 new rows those columns
+// become gets 8 pixels, continued by the next block while its cache lines are still held.
+// Measured best among square and flat blocks on 6000 x 4000 pictures.
+constexpr int kTurnBlock = 8;
+constexpr int kTurnBand = 512;
 
 // Where new stored row r', column c' comes from in the old rows: old pixel at
 // first + c' * rowStep + r' * columnStep (bytes). Clockwise it is old row c', column
@@ -109,17 +151,33 @@ TurnWalk WalkFor(const Rows& old, bool clockwise, int bytesPerPixel) {
   return TurnWalk{old.bits + int64_t(old.height - 1) * stride, -stride, bytesPerPixel};
 }
 
+// One 3-byte pixel as a word: read as the top of the word that ends with it (the byte before
+// any pixel is in the block, whose colour-table area precedes the rows), written as a word
+// whose fourth byte the next pixel of the row overwrites later.
+void CopyPixelAsWord(uint8_t* target, const uint8_t* source) {
+  Store32(target, Load32(source - 1) >> 8);
+}
+
 template <int N>
 void TurnRows(const TurnWalk& walk, const Rows& to) {
-  for (int r0 = 0; r0 < to.height; r0 += kTurnBlock) {
-    int r1 = std::min(to.height, r0 + kTurnBlock);
+  for (int r0 = 0; r0 < to.height; r0 += kTurnBand) {
+    int r1 = std::min(to.height, r0 + kTurnBand);
     for (int c0 = 0; c0 < to.width; c0 += kTurnBlock) {
       int c1 = std::min(to.width, c0 + kTurnBlock);
+      // The next block of the same rows comes later and overwrites what a word spills into
+      // it; the last pixel of a row has nothing after it to do that.
+      int wordsEnd = N == 3 && c1 == to.width ? c1 - 1 : c1;
       for (int r = r0; r < r1; ++r) {
         uint8_t* target = to.Row(r) + size_t(c0) * N;
         const uint8_t* source = walk.first + int64_t(c0) * walk.rowStep + int64_t(r) * walk.columnStep;
-        for (int c = c0; c < c1; ++c, target += N, source += walk.rowStep)
-          std::memcpy(target, source, N);
+        int c = c0;
+        for (; c < wordsEnd; ++c, target += N, source += walk.rowStep) {
+          if constexpr (N == 3)
+            CopyPixelAsWord(target, source);
+          else
+            *target = *source;
+        }
+        if (c < c1) std::memcpy(target, source, N);
       }
     }
   }
@@ -131,30 +189,31 @@ void ReplaceKeepingSnapshot(DIBImage& image, Block block) {
   image.Attach(std::move(block));
 }
 
-using FlipRowsFn = void (*)(const Rows& from, const Rows& to, int bytesPerPixel);
-
 // In place when undo is off; otherwise into a new block, and the old one is the snapshot.
-bool FlipPicture(DIBImage& image, FlipRowsFn flip) {
+bool FlipPicture(DIBImage& image, const FlipKernel& kernel) {
   BusyScope busy;
   ImageLock lock(image);
   if (!lock) return false;
   Rows rows = RowsOf(image);
+  int bytesPerPixel = BytesPerPixel(image);
   if (!image.IsUndoEnabled()) {
-    flip(rows, rows, BytesPerPixel(image));
+    Block rowBuffer = Block::Allocate(rows.stride);
+    if (!rowBuffer) return false;
+    kernel.inPlace(rows, rowBuffer.data(), bytesPerPixel);
     return true;
   }
   Block flipped = BlockLike(image, rows.stride * uint64_t(rows.height));
   if (!flipped) return false;
-  flip(rows, RowsIn(flipped, image, rows.width, rows.height), BytesPerPixel(image));
+  kernel.into(rows, RowsIn(flipped, image, rows.width, rows.height), bytesPerPixel);
   ReplaceKeepingSnapshot(image, std::move(flipped));
   return true;
 }
 
 }  // namespace
 
-bool DIBImage::FlipHorizontal() { return FlipPicture(*this, MirrorRows); }
+bool DIBImage::FlipHorizontal() { return FlipPicture(*this, kMirror); }
 
-bool DIBImage::FlipVertical() { return FlipPicture(*this, ExchangeRows); }
+bool DIBImage::FlipVertical() { return FlipPicture(*this, kUpsideDown); }
 
 bool DIBImage::Rotate(bool clockwise) {
   BusyScope busy;

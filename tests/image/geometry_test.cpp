@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Geometry, Shapes, testing::ValuesIn(ShapeRuns()),
                                   (info.param.undo ? "_Undo" : "_InPlace");
                          });
 
-// A turn of a picture larger than the blocks the turn copies, with odd sides (padded rows),
-// against the turn written pixel by pixel.
+// A turn of a picture larger than the blocks the turn copies in both directions, against the
+// turn written pixel by pixel: new rows with padding (21 pixels) and without (20), where a
+// pixel written past the row's end would land in the next row.
 struct TurnCase {
   const char* name;
   bool trueColor;
@@ -123,27 +124,30 @@ class LargeTurns : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(LargeTurns, MatchesThePixelByPixelTurn) {
   const TurnCase& c = GetParam();
-  const int width = 150, height = 67;
-  auto value = [](int x, int y) { return uint32_t(x * 7 + y * 131) & 0xFFFFFF; };
-  DIBImage image;
-  if (c.trueColor)
-    MakeTrueColor(image, width, height, value);
-  else
-    MakeIndexed(image, width, height, DistinctTable(256), 256,
-                [&](int x, int y) { return int(value(x, y) & 0xFF); });
-  ASSERT_TRUE(image.Rotate(c.clockwise));
-  ASSERT_EQ(image.Width(), height);
-  ASSERT_EQ(image.Height(), width);
-  for (int y = 0; y < width; ++y) {
-    for (int x = 0; x < height; ++x) {
-      int oldX = c.clockwise ? y : width - 1 - y;
-      int oldY = c.clockwise ? height - 1 - x : x;
-      uint32_t expected = c.trueColor ? value(oldX, oldY) : value(oldX, oldY) & 0xFF;
-      uint32_t got = c.trueColor ? PixelColor(image, x, y) : uint32_t(PixelIndex(image, x, y));
-      ASSERT_EQ(got, expected) << "at " << x << ", " << y;
+  for (int height : {21, 20}) {
+    SCOPED_TRACE(height);
+    const int width = 1100;
+    auto value = [](int x, int y) { return uint32_t(x * 7 + y * 131) & 0xFFFFFF; };
+    DIBImage image;
+    if (c.trueColor)
+      MakeTrueColor(image, width, height, value);
+    else
+      MakeIndexed(image, width, height, DistinctTable(256), 256,
+                  [&](int x, int y) { return int(value(x, y) & 0xFF); });
+    ASSERT_TRUE(image.Rotate(c.clockwise));
+    ASSERT_EQ(image.Width(), height);
+    ASSERT_EQ(image.Height(), width);
+    for (int y = 0; y < width; ++y) {
+      for (int x = 0; x < height; ++x) {
+        int oldX = c.clockwise ? y : width - 1 - y;
+        int oldY = c.clockwise ? height - 1 - x : x;
+        uint32_t expected = c.trueColor ? value(oldX, oldY) : value(oldX, oldY) & 0xFF;
+        uint32_t got = c.trueColor ? PixelColor(image, x, y) : uint32_t(PixelIndex(image, x, y));
+        ASSERT_EQ(got, expected) << "at " << x << ", " << y;
+      }
     }
+    EXPECT_EQ(image.Header().biSizeImage, image.GetImageBytes());
   }
-  EXPECT_EQ(image.Header().biSizeImage, image.GetImageBytes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, LargeTurns,
