@@ -41,6 +41,21 @@ void BM_MemcpyPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyPicture)->Arg(24)->Arg(8)->Unit(benchmark::kMillisecond);
 
+// The same copy into a block made for it, as a turn or a flip with undo has to: the first
+// touch of fresh memory is part of their cost.
+void BM_MemcpyFresh(benchmark::State& state) {
+  DIBImage& image = Picture(int(state.range(0)));
+  ImageLock lock(image);
+  size_t bytes = size_t(image.GetImageBytes());
+  for (auto _ : state) {
+    Block target = Block::Allocate(bytes);
+    std::memcpy(target.data(), image.GetBits(), bytes);
+    benchmark::ClobberMemory();
+  }
+  SetPictureBytes(state, image);
+}
+BENCHMARK(BM_MemcpyFresh)->Arg(24)->Arg(8)->Unit(benchmark::kMillisecond);
+
 // args: bits, undo (0: in place; 1: into a new block, the old one kept as the snapshot).
 template <bool (DIBImage::*flip)()>
 void BM_Flip(benchmark::State& state) {
@@ -94,17 +109,3 @@ void BM_ResizeTo6MP(benchmark::State& state) {
 BENCHMARK(BM_ResizeTo6MP)->Arg(24)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-namespace {
-void BM_MemcpyFresh(benchmark::State& state) {
-  DIBImage& image = Picture(int(state.range(0)));
-  ImageLock lock(image);
-  size_t bytes = size_t(image.GetImageBytes());
-  for (auto _ : state) {
-    Block target = Block::Allocate(bytes);
-    std::memcpy(target.data(), image.GetBits(), bytes);
-    benchmark::ClobberMemory();
-  }
-  SetPictureBytes(state, image);
-}
-BENCHMARK(BM_MemcpyFresh)->Arg(24)->Arg(8)->Unit(benchmark::kMillisecond);
-}
