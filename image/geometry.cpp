@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "base/ui_host.h"
 #include "image/dib_image.h"
 
@@ -84,11 +88,32 @@ void MirrorRow8(const uint8_t* from, uint8_t* to, int width) {
   for (; x < width; ++x, ++to) *to = end[-x - 1];
 }
 
+#if defined(__x86_64__)
+// Five 3-byte pixels per byte shuffle. Each load starts one byte before its five pixels (that
+// byte is in the block: the colour-table area precedes the rows) and each store spills one
+// byte into the next pixel, which is written after it; the last pixels go the plain way.
+__attribute__((target("ssse3"))) void MirrorRow24Shuffled(const uint8_t* from, uint8_t* to,
+                                                           int width) {
+  const __m128i reverse = _mm_setr_epi8(13, 14, 15, 10, 11, 12, 7, 8, 9, 4, 5, 6, 1, 2, 3, -128);
+  const uint8_t* end = from + size_t(width) * 3;
+  int x = 0;
+  for (; x + 6 <= width; x += 5, to += 15) {
+    const uint8_t* five = end - size_t(x + 5) * 3;
+    __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(five - 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi8(pixels, reverse));
+  }
+  MirrorRow24(from, to, width - x);
+}
+
+const bool kHaveShuffle = __builtin_cpu_supports("ssse3");
+#endif
+
 void MirrorRow(const uint8_t* from, uint8_t* to, int width, int bytesPerPixel) {
-  if (bytesPerPixel == 3)
-    MirrorRow24(from, to, width);
-  else
-    MirrorRow8(from, to, width);
+  if (bytesPerPixel == 1) return MirrorRow8(from, to, width);
+#if defined(__x86_64__)
+  if (kHaveShuffle) return MirrorRow24Shuffled(from, to, width);
+#endif
+  MirrorRow24(from, to, width);
 }
 
 // A flip from rows into the rows of another block of the same size, and the same flip in

@@ -157,6 +157,34 @@ INSTANTIATE_TEST_SUITE_P(Geometry, LargeTurns,
                                          TurnCase{"Left8", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Mirrors of rows long enough for the wide steps, with every remainder the steps leave, in
+// place and into a new block, against the mirror written pixel by pixel.
+TEST(Geometry, LongRowsMirrorPixelByPixel) {
+  auto value = [](int x, int y) { return uint32_t(x * 0x10203 + y * 0x301) & 0xFFFFFF; };
+  for (bool trueColor : {false, true}) {
+    for (bool undo : {false, true}) {
+      for (int width : {6, 7, 8, 9, 10, 11, 16, 17, 1001}) {
+        SCOPED_TRACE(testing::Message() << (trueColor ? "24" : "8") << "-bit, width " << width
+                                        << (undo ? ", undo" : ", in place"));
+        DIBImage image;
+        if (trueColor)
+          MakeTrueColor(image, width, 3, value);
+        else
+          MakeIndexed(image, width, 3, DistinctTable(256), 256,
+                      [&](int x, int y) { return int(value(x, y) & 0xFF); });
+        image.EnableUndo(undo);
+        ASSERT_TRUE(image.FlipHorizontal());
+        for (int y = 0; y < 3; ++y)
+          for (int x = 0; x < width; ++x) {
+            uint32_t expected = value(width - 1 - x, y) & (trueColor ? 0xFFFFFF : 0xFF);
+            uint32_t got = trueColor ? PixelColor(image, x, y) : uint32_t(PixelIndex(image, x, y));
+            ASSERT_EQ(got, expected) << "at " << x << ", " << y;
+          }
+      }
+    }
+  }
+}
+
 TEST(Geometry, FourTurnsOrTwoFlipsRestoreThePicture) {
   for (bool trueColor : {false, true}) {
     DIBImage original;
