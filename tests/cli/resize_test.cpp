@@ -1,5 +1,5 @@
 // ombrix-cli resize: flips, quarter turns and nearest-neighbour sizes, checked against
-// ImageMagick doing the same to the same file.
+// ImageMagick doing the same to the same file (tools/install-deps installs it).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,8 +8,6 @@
 #include "picture_probe.h"
 
 namespace {
-
-bool HavePeer() { return std::system("convert -version >/dev/null 2>&1") == 0; }
 
 struct ReshapeCase {
   const char* name;
@@ -20,11 +18,10 @@ struct ReshapeCase {
 class CliResize : public testing::TestWithParam<ReshapeCase> {};
 
 TEST_P(CliResize, GivesThePeersPixels) {
-  if (!HavePeer()) GTEST_SKIP() << "ImageMagick's convert is not installed";
   const ReshapeCase& c = GetParam();
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
-  std::string peer = scratch.Path("peer.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
+  std::string peer = scratch.File("peer.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 7, 5));
   std::vector<std::string> arguments{"resize", in, out};
   arguments.insert(arguments.end(), c.ours.begin(), c.ours.end());
@@ -55,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliResizeSize, KeepAspectFitsTheSizeAsABox) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 1000, 2));
   CliRun run = RunCli(scratch, {"resize", in, out, "--size", "100x100", "--keep-aspect"});
   ASSERT_EQ(run.status, 0) << run.err;
