@@ -176,6 +176,7 @@ bool BmpReader::ReadChannelMasks() {
 // data gives at most 255 pixels for each 2 bytes of a run; deltas and an early end may leave
 // parts of a picture out, not nearly all of it.
 bool BmpReader::FileHoldsPixels() {
+  // Measured by seeking, so a file held in memory is measured as one on disk.
   off_t start = ftello(file_);
   if (start < 0 || fseeko(file_, 0, SEEK_END) != 0) return false;
   off_t size = ftello(file_);
