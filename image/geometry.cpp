@@ -89,9 +89,9 @@ void MirrorRow8(const uint8_t* from, uint8_t* to, int width) {
 }
 
 #if defined(__x86_64__)
-// Five 3-byte pixels per byte shuffle. Each load starts one byte before its five pixels (that
-// byte is in the block: the colour-table area precedes the rows) and each store spills one
-// byte into the next pixel, which is written after it; the last pixels go the plain way.
+// Five 3-byte pixels per byte shuffle. Each load starts one byte before its five pixels (still
+// in the row: at least one more pixel precedes them) and each store spills one byte into the
+// next pixel, which is written after it; the last pixels go the plain way.
 __attribute__((target("ssse3"))) void MirrorRow24Shuffled(const uint8_t* from, uint8_t* to,
                                                            int width) {
   const __m128i reverse = _mm_setr_epi8(13, 14, 15, 10, 11, 12, 7, 8, 9, 4, 5, 6, 1, 2, 3, -128);
