@@ -1,0 +1,108 @@
+// BeginRetouch and EndRetouch: taking the source copy, and handing it back to the picture as
+// the undo snapshot or as the restored picture.
+#include "retouch/retouch_context.h"
+
+#include <cstring>
+#include <utility>
+
+#include "base/ui_host.h"
+#include "image/dib_image.h"
+
+namespace {
+
+struct KindHelp {
+  ToneDialogKind kind;
+  int helpContext;
+};
+
+constexpr KindHelp kHelpContexts[] = {
+    {ToneDialogKind::Gamma, 48},    {ToneDialogKind::ColorBalance, 44},
+    {ToneDialogKind::Contrast, 43}, {ToneDialogKind::Exp, 47},
+    {ToneDialogKind::Log, 51},      {ToneDialogKind::SineH, 50},
+    {ToneDialogKind::Hsv, 62},      {ToneDialogKind::Ycc, 63},
+};
+
+bool BeginTrueColor(RetouchContext& context, DIBImage& picture) {
+  {
+    BusyScope busy;
+    context.source = picture.Duplicate();
+  }
+  if (!context.source) return false;
+  uint64_t pixelOffset = uint64_t(picture.GetBits() - picture.GetBlock());
+  context.sourcePixels = context.source.data() + pixelOffset;
+  context.destinationPixels = picture.GetBits();
+  context.width = picture.Width();
+  context.height = picture.Height();
+  context.rowStride = picture.GetRowStride();
+  return true;
+}
+
+void BeginPalette(RetouchContext& context, DIBImage& picture) {
+  context.paletteSize = picture.GetColorCount();
+  std::memcpy(context.sourcePalette.data(), picture.GetColorTable(),
+              size_t(context.paletteSize) * 4);
+  context.destinationPalette = picture.GetColorTable();
+}
+
+bool DiffersFromSource(const RetouchContext& context) {
+  if (context.trueColor) {
+    return std::memcmp(context.source.data(), context.picture->GetBlock(), context.source.size()) != 0;
+  }
+  return std::memcmp(context.sourcePalette.data(), context.destinationPalette,
+                     size_t(context.paletteSize) * 4) != 0;
+}
+
+}  // namespace
+
+int RetouchHelpContext(ToneDialogKind kind) {
+  for (const KindHelp& entry : kHelpContexts) {
+    if (entry.kind == kind) return entry.helpContext;
+  }
+  return 0;
+}
+
+RetouchContext& TheRetouchContext() {
+  static RetouchContext context;
+  return context;
+}
+
+bool BeginRetouch(RetouchContext& context, DIBImage& picture, ToneDialogKind kind) {
+  context = RetouchContext{};
+  if (!picture.HasPicture() || !picture.Lock()) return false;
+  context.kind = kind;
+  context.helpContext = RetouchHelpContext(kind);
+  context.picture = &picture;
+  context.trueColor = picture.IsTrueColor();
+  if (context.trueColor && !BeginTrueColor(context, picture)) {
+    picture.Unlock();
+    context = RetouchContext{};
+    return false;
+  }
+  if (!context.trueColor) BeginPalette(context, picture);
+  context.active = true;
+  return true;
+}
+
+bool EndRetouch(RetouchContext& context, bool keep) {
+  if (!context.active) return false;
+  DIBImage& picture = *context.picture;
+  bool changed = keep && DiffersFromSource(context);
+  picture.Unlock();
+  if (context.trueColor) {
+    if (!keep)
+      picture.Attach(std::move(context.source));
+    else if (changed)
+      picture.SetUndoPicture(std::move(context.source));
+  } else {
+    uint8_t table[kColorTableBytes] = {};
+    std::memcpy(table, context.sourcePalette.data(), size_t(context.paletteSize) * 4);
+    if (!keep)
+      picture.SetColorTable(table);
+    else if (changed)
+      picture.SetUndoColorTable(table);
+  }
+  context = RetouchContext{};
+  return changed;
+}
+
+void RebuildRetouchPalette(RetouchContext& context) { context.picture->RebuildPalette(); }
