@@ -13,3 +13,4 @@ int RunInfo(const CliOptions& options, CliHost& host);
 int RunConvert(const CliOptions& options, CliHost& host);
 int RunDepth(const CliOptions& options, CliHost& host);
 int RunResize(const CliOptions& options, CliHost& host);
+int RunRetouch(const CliOptions& options, CliHost& host);

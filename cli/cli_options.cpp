@@ -15,8 +15,9 @@ enum CommandMask : unsigned {
   kConvert = 1u << 1,
   kDepth = 1u << 2,
   kResize = 1u << 3,
+  kRetouch = 1u << 4,
   kColours = kConvert | kDepth,
-  kWriting = kConvert | kDepth | kResize,
+  kWriting = kConvert | kDepth | kResize | kRetouch,
 };
 
 struct CommandSpec {
@@ -42,6 +43,8 @@ const CommandSpec kCommands[] = {
     {"resize", Command::Resize, kResize, 2, 2,
      "resize IN OUT (--size WxH | --flip h|v | --rotate left|right)... [OPTION]...",
      "load IN, flip, turn and resize it (in that order), save it as OUT"},
+    {"retouch", Command::Retouch, kRetouch, 2, 2, "retouch IN OUT STEP... [OPTION]...",
+     "load IN, apply the retouch steps in order, save it as OUT"},
 };
 
 struct FormatName {
@@ -165,7 +168,7 @@ const OptionSpec kOptions[] = {
      [](CliOptions& o, const std::string&) { o.depthColors = 0; return std::string(); },
      "make a true-colour picture"},
     {"quality", "Q", kWriting, ApplyQuality, "JPEG quality, 20 to 95"},
-    {"grayscale", nullptr, kWriting,
+    {"grayscale", nullptr, kColours | kResize,
      [](CliOptions& o, const std::string&) { o.grayscale = true; return std::string(); },
      "save JPEG in grayscale"},
     {"optimize", nullptr, kWriting,
@@ -195,6 +198,36 @@ const OptionSpec kOptions[] = {
      "write the picture even when IN was only partly decoded"},
     {"max-pixels", "N", kWriting, ApplyMaxPixels,
      "refuse pictures of over N pixels, 0 for no limit (default 512000000)"},
+    {"gamma", "R[,G,B]", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "gamma", v); },
+     "gamma correction, -99 to 300 (one value: all three)"},
+    {"balance", "dR,dG,dB", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "balance", v); },
+     "colour balance, offsets -255 to 255"},
+    {"contrast", "N", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "contrast", v); },
+     "contrast enhancement, -64 to 64"},
+    {"exp", "N", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "exp", v); },
+     "exp enhancement, 0 to 5"},
+    {"log", "N", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "log", v); },
+     "log enhancement, 0 to 200"},
+    {"sineh", "N", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "sineh", v); },
+     "sineh enhancement, 0 to 99"},
+    {"hsv", "dH,dS,dV", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "hsv", v); },
+     "HSV adjustment: hue -359 to 359, the others -255 to 255"},
+    {"ycc", "dY,dCb,dCr", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "ycc", v); },
+     "YCbCr adjustment, offsets -255 to 255"},
+    {"grayscale", nullptr, kRetouch,
+     [](CliOptions& o, const std::string&) { return AddRetouchStep(o, "grayscale", ""); },
+     "every colour becomes its luminance"},
+    {"negative", nullptr, kRetouch,
+     [](CliOptions& o, const std::string&) { return AddRetouchStep(o, "negative", ""); },
+     "the luminance inverted, the colour differences kept"},
 };
 
 // --help lists the options in these groups, by the commands that accept them.
@@ -204,11 +237,13 @@ struct HelpSection {
 };
 
 const HelpSection kHelpSections[] = {
-    {kWriting, "Options of convert, depth and resize:"},
+    {kWriting, "Options of convert, depth, resize and retouch:"},
+    {kColours | kResize, "Options of convert, depth and resize:"},
     {kColours, "Options of convert and depth:"},
     {kConvert, "Options of convert:"},
     {kDepth, "Options of depth:"},
     {kResize, "Options of resize:"},
+    {kRetouch, "Steps of retouch (applied in the order given, at least one):"},
 };
 
 const CommandSpec* FindCommand(const std::string& word) {
@@ -218,9 +253,11 @@ const CommandSpec* FindCommand(const std::string& word) {
   return nullptr;
 }
 
-const OptionSpec* FindOption(const std::string& name) {
+// The option of that name that `command` accepts (retouch's --grayscale is a step, convert's
+// a JPEG save option).
+const OptionSpec* FindOption(const std::string& name, unsigned command) {
   for (const OptionSpec& o : kOptions) {
-    if (name == o.name) return &o;
+    if (name == o.name && (o.commands & command)) return &o;
   }
   return nullptr;
 }
@@ -254,6 +291,9 @@ std::string CheckComplete(const CommandSpec& spec, const CliOptions& options) {
     return "resize needs --size WxH, --flip h|v or --rotate left|right";
   }
   if (options.keepAspect && !options.width) return "--keep-aspect needs --size";
+  if (spec.command == Command::Retouch && options.retouchSteps.empty()) {
+    return "retouch needs at least one step (--gamma, --hsv, --grayscale, ...)";
+  }
   return "";
 }
 
@@ -286,8 +326,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (arg == "--version") return Success(Command::Version);
     size_t equals = arg.find('=');
     std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec* option = FindOption(name);
-    if (!option || !(option->commands & spec->mask)) {
+    const OptionSpec* option = FindOption(name, spec->mask);
+    if (!option) {
       return Failure("unrecognized option '--" + name + "' for '" + spec->word + "'");
     }
     std::string value;

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "image/dib_types.h"
+#include "retouch/retouch_steps.h"
 
-enum class Command { Info, Convert, Depth, Resize, Help, Version };
+enum class Command { Info, Convert, Depth, Resize, Retouch, Help, Version };
 
 // What the command line asked for. Unset optionals leave the settings as they are.
 struct CliOptions {
@@ -38,7 +39,13 @@ struct CliOptions {
   bool keepAspect = false;           // --keep-aspect
   std::optional<char> flip;          // --flip h|v
   std::optional<bool> rotateClockwise;  // --rotate right|left
+
+  std::vector<RetouchStep> retouchSteps;  // retouch: the steps in the order given
 };
+
+// Appends the retouch step --NAME VALUE (VALUE empty for a flag); returns the usage error, or
+// "" when the value is good.
+std::string AddRetouchStep(CliOptions& options, const std::string& name, const std::string& value);
 
 struct ParseResult {
   bool ok = false;

@@ -16,6 +16,7 @@ const CommandEntry kCommandTable[] = {
     {Command::Convert, RunConvert},
     {Command::Depth, RunDepth},
     {Command::Resize, RunResize},
+    {Command::Retouch, RunRetouch},
 };
 
 // The host is ours for the whole run and gone before anything else could reach it.

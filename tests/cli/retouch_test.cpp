@@ -1,0 +1,167 @@
+// ombrix-cli retouch: each step does what the window's retouch does, steps apply in order, a
+// palette picture is retouched through its palette, and values outside the dialogs' ranges
+// are usage errors.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cli_runner.h"
+#include "image/dib_image.h"
+#include "picture_bytes.h"
+#include "picture_probe.h"
+#include "retouch/retouch_steps.h"
+#include "support/recording_host.h"
+
+namespace {
+
+RetouchStep Op(RetouchOp op, int a, int b = 0, int c = 0, bool lock = false) {
+  RetouchStep step;
+  step.operation = {op, {a, b, c}};
+  step.lockGamma = lock;
+  return step;
+}
+
+RetouchStep Whole(RetouchStep::Kind kind) {
+  RetouchStep step;
+  step.kind = kind;
+  return step;
+}
+
+// The pixels `steps` give when the core applies them to the picture in `in` in-process.
+std::vector<RgbQuad> RetouchedInProcess(const ScratchDir& scratch, const std::string& in,
+                                        const std::vector<RetouchStep>& steps) {
+  RecordingHost host;
+  DIBImage image;
+  EXPECT_TRUE(image.LoadFile(in));
+  for (const RetouchStep& step : steps) EXPECT_TRUE(ApplyRetouchStep(image, step));
+  std::string want = scratch.Path("want.bmp");
+  image.SetFormatCode(FormatCode::WindowsBmp);
+  EXPECT_TRUE(image.SaveFile(want));
+  return ProbePicture(want).pixels;
+}
+
+struct StepCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<RetouchStep> steps;
+};
+
+class CliRetouchStep : public testing::TestWithParam<StepCase> {};
+
+TEST_P(CliRetouchStep, GivesWhatTheCoreGives) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  ASSERT_TRUE(WritePatternBmp(in, 40, 30));
+  std::vector<std::string> arguments = {"retouch", in, out};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  CliRun run = RunCli(scratch, arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<RgbQuad> got = ProbePicture(out).pixels;
+  EXPECT_NE(got, ProbePicture(in).pixels) << "the step changed nothing";
+  EXPECT_EQ(got, RetouchedInProcess(scratch, in, GetParam().steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CliRetouchStep,
+    testing::Values(
+        StepCase{"GammaOneValueLocked", {"--gamma", "50"}, {Op(RetouchOp::GammaCorrection, 50, 0, 0, true)}},
+        StepCase{"GammaThreeValues", {"--gamma=-50,0,200"}, {Op(RetouchOp::GammaCorrection, -50, 0, 200)}},
+        StepCase{"Balance", {"--balance", "10,-20,30"}, {Op(RetouchOp::ColorBalance, 10, -20, 30)}},
+        StepCase{"Contrast", {"--contrast", "-20"}, {Op(RetouchOp::ContrastEnhance, -20)}},
+        StepCase{"Exp", {"--exp", "2"}, {Op(RetouchOp::ExpEnhance, 2)}},
+        StepCase{"Log", {"--log", "40"}, {Op(RetouchOp::LogEnhance, 40)}},
+        StepCase{"SineH", {"--sineh", "30"}, {Op(RetouchOp::SineHEnhance, 30)}},
+        StepCase{"Hsv", {"--hsv", "-300,40,-10"}, {Op(RetouchOp::HsvEnhance, -300, 40, -10)}},
+        StepCase{"Ycc", {"--ycc", "5,-30,30"}, {Op(RetouchOp::YccEnhance, 5, -30, 30)}},
+        StepCase{"Grayscale", {"--grayscale"}, {Whole(RetouchStep::Kind::Grayscale)}},
+        StepCase{"Negative", {"--negative"}, {Whole(RetouchStep::Kind::Negative)}},
+        StepCase{"NegativeThenContrast", {"--negative", "--contrast", "30"},
+                 {Whole(RetouchStep::Kind::Negative), Op(RetouchOp::ContrastEnhance, 30)}},
+        StepCase{"ContrastThenNegative", {"--contrast", "30", "--negative"},
+                 {Op(RetouchOp::ContrastEnhance, 30), Whole(RetouchStep::Kind::Negative)}}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+TEST(CliRetouch, PalettePictureIsRetouchedThroughItsPalette) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  WriteBytes(in, Bmp8ThreeColours());  // black, white, red
+  CliRun run = RunCli(scratch, {"retouch", in, out, "--negative"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  Probe before = ProbePicture(in), after = ProbePicture(out);
+  ASSERT_EQ(after.colors, 3);
+  EXPECT_EQ(after.table[0], (RgbQuad{255, 255, 255, 0}));
+  EXPECT_EQ(after.table[1], (RgbQuad{0, 0, 0, 0}));
+  EXPECT_EQ(after.table[2], (RgbQuad{101, 103, 255, 0}));
+  EXPECT_EQ(after.width, before.width);
+}
+
+// ImageMagick's -gamma uses the same curve, pow(level, 1 / gamma), so the two agree exactly.
+TEST(CliRetouch, GammaAgreesWithImageMagick) {
+  if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), ours = scratch.Path("ours.bmp");
+  std::string theirs = scratch.Path("theirs.bmp");
+  ASSERT_TRUE(WritePatternBmp(in, 64, 48));
+  ASSERT_EQ(RunCli(scratch, {"retouch", in, ours, "--gamma", "50"}).status, 0);
+  std::string command = "convert '" + in + "' -gamma 1.5 -type TrueColor 'BMP3:" + theirs + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ProbePicture(ours).pixels, ProbePicture(theirs).pixels);
+}
+
+TEST(CliRetouch, GrayscaleIsAStepNotTheJpegOption) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  ASSERT_TRUE(WritePatternBmp(in, 8, 8));
+  ASSERT_EQ(RunCli(scratch, {"retouch", in, out, "--grayscale"}).status, 0);
+  for (const RgbQuad& p : ProbePicture(out).pixels) {
+    ASSERT_EQ(p.red, p.green);
+    ASSERT_EQ(p.green, p.blue);
+  }
+}
+
+struct BadCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* message;
+};
+
+class CliRetouchBadUsage : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CliRetouchBadUsage, ExitsTwoAndWritesNothing) {
+  ScratchDir scratch;
+  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  WriteBytes(in, Bmp24());
+  std::vector<std::string> arguments = {"retouch", in, out};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  CliRun run = RunCli(scratch, arguments);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_FALSE(FileExists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliRetouchBadUsage,
+    testing::Values(
+        BadCase{"NoStep", {}, "needs at least one step"},
+        BadCase{"GammaAbove300", {"--gamma", "301"}, "--gamma"},
+        BadCase{"GammaBelowMinus99", {"--gamma", "0,-100,0"}, "--gamma"},
+        BadCase{"GammaTwoValues", {"--gamma", "1,2"}, "--gamma"},
+        BadCase{"BalanceOneValue", {"--balance", "10"}, "--balance"},
+        BadCase{"BalanceBelowMinus255", {"--balance", "0,0,-256"}, "--balance"},
+        BadCase{"ContrastAbove64", {"--contrast", "65"}, "--contrast"},
+        BadCase{"ContrastThreeValues", {"--contrast", "1,2,3"}, "--contrast"},
+        BadCase{"ExpAbove5", {"--exp", "6"}, "--exp"},
+        BadCase{"LogNegative", {"--log", "-1"}, "--log"},
+        BadCase{"LogAbove200", {"--log", "201"}, "--log"},
+        BadCase{"SineHAbove99", {"--sineh", "100"}, "--sineh"},
+        BadCase{"HueAbove359", {"--hsv", "360,0,0"}, "--hsv"},
+        BadCase{"SaturationAbove255", {"--hsv", "0,256,0"}, "--hsv"},
+        BadCase{"YccAbove255", {"--ycc", "0,0,256"}, "--ycc"},
+        BadCase{"NotANumber", {"--log", "ten"}, "--log"},
+        BadCase{"EmptyValue", {"--hsv", "1,,3"}, "--hsv"},
+        BadCase{"StepValueOnAFlag", {"--negative=1"}, "doesn't allow an argument"},
+        BadCase{"DepthOptionOnRetouch", {"--log", "5", "--colors", "16"}, "'--colors'"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
