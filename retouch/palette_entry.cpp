@@ -38,7 +38,6 @@ bool BeginPaletteEntryEdit(PaletteEntryEdit& edit, DIBImage& picture, int index)
 
 void PreviewPaletteEntry(PaletteEntryEdit& edit, RgbQuad colour) {
   if (!edit.active) return;
-  colour.reserved = edit.original.reserved;
   WriteEntry(*edit.picture, edit.index, colour);
 }
 

@@ -24,7 +24,7 @@ int StartPaletteIndex(const DIBImage& picture);
 // Starts editing entry `index`. False for a true-colour picture, an index outside the palette
 // or a picture that cannot be read.
 bool BeginPaletteEntryEdit(PaletteEntryEdit& edit, DIBImage& picture, int index);
-// Puts `colour` (its reserved byte kept as it was) into the picture's entry and rebuilds the
+// Puts `colour` into the picture's entry and rebuilds the
 // display palette.
 void PreviewPaletteEntry(PaletteEntryEdit& edit, RgbQuad colour);
 // OK keeps the colour, with the palette as it was as the undo snapshot when it changed;
