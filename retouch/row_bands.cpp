@@ -2,6 +2,7 @@
 #include "retouch/row_bands.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -9,6 +10,8 @@ namespace {
 
 // Below this much work per thread, starting a thread costs more than it saves.
 constexpr uint64_t kBytesPerThread = 512 * 1024;
+
+std::atomic<int> threadLimit{0};
 
 }  // namespace
 
@@ -27,9 +30,12 @@ std::vector<RowBand> SplitRows(int rows, int threads) {
 }
 
 int ThreadsFor(uint64_t bytes) {
-  uint64_t cores = std::max(1u, std::thread::hardware_concurrency());
+  int limit = threadLimit.load();
+  uint64_t cores = limit > 0 ? uint64_t(limit) : std::max(1u, std::thread::hardware_concurrency());
   return int(std::clamp<uint64_t>(bytes / kBytesPerThread, 1, cores));
 }
+
+void SetRowThreadLimit(int threads) { threadLimit = std::max(0, threads); }
 
 void ForEachRowBand(int rows, uint64_t bytes, const std::function<void(int, int)>& work) {
   std::vector<RowBand> bands = SplitRows(rows, ThreadsFor(bytes));

@@ -18,8 +18,11 @@ struct RowBand {
 std::vector<RowBand> SplitRows(int rows, int threads);
 
 // How many threads a pass over `bytes` bytes of pixels is worth: one for small pictures, up to
-// the machine's cores for large ones.
+// the machine's cores (or the limit below) for large ones.
 int ThreadsFor(uint64_t bytes);
+
+// At most `threads` threads per pass from now on; 0 means the machine's cores.
+void SetRowThreadLimit(int threads);
 
 // Runs work(first, end) for each band of SplitRows(rows, ThreadsFor(bytes)), the first band on
 // the calling thread; returns when all are done.

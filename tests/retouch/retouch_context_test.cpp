@@ -8,6 +8,7 @@
 
 #include "retouch/color_adjust.h"
 #include "retouch/retouch_context.h"
+#include "retouch/row_bands.h"
 #include "retouch/tone_retouch.h"
 #include "retouch_pictures.h"
 #include "support/recording_host.h"
@@ -128,6 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<std::tuple<OperationCase, PictureSize>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
+
+// The rows split across threads give the very bytes of one thread.
+TEST_P(OperationOnPicture, ManyThreadsGiveTheBytesOfOne) {
+  const auto& [op, size] = GetParam();
+  auto run = [&](int threads) {
+    SetRowThreadLimit(threads);
+    DIBImage picture;
+    EXPECT_TRUE(MakePattern(picture, size.width, size.height));
+    RetouchContext context;
+    EXPECT_TRUE(BeginRetouch(context, picture, ToneDialogKind::Gamma));
+    context.lock = op.lock;
+    op.apply(context);
+    EndRetouch(context, true);
+    SetRowThreadLimit(0);
+    return BlockBytes(picture);
+  };
+  EXPECT_EQ(run(0), run(1));
+}
 
 // How a retouch ends, on both kinds of picture.
 struct PictureKind {
