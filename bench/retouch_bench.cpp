@@ -24,8 +24,8 @@ DIBImage& Photo24() {
 }
 
 void CountPixels(benchmark::State& state) {
-  state.counters["Mpixel/s"] = benchmark::Counter(double(kWidth) * kHeight * 1e-6 * double(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+  state.counters["Mpixel/s"] = benchmark::Counter(
+      double(kWidth) * kHeight * 1e-6 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 template <class Exec>
@@ -55,21 +55,17 @@ void BM_YccExec(benchmark::State& state) {
 BENCHMARK(BM_YccExec)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Grayscale and Negative include the undo copy of the whole picture they take first.
-void BM_Grayscale(benchmark::State& state) {
+void BM_WholePicture(benchmark::State& state, bool (*change)(DIBImage&)) {
   SetRowThreadLimit(int(state.range(0)));
-  for (auto _ : state) Grayscale(Photo24());
+  DIBImage& picture = Photo24();
+  for (auto _ : state) change(picture);
   SetRowThreadLimit(0);
   CountPixels(state);
 }
-BENCHMARK(BM_Grayscale)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_Negative(benchmark::State& state) {
-  SetRowThreadLimit(int(state.range(0)));
-  for (auto _ : state) Negative(Photo24());
-  SetRowThreadLimit(0);
-  CountPixels(state);
-}
-BENCHMARK(BM_Negative)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WholePicture, Grayscale, Grayscale)
+    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WholePicture, Negative, Negative)
+    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What a retouch dialog pays before it opens: the copy of the picture, and the comparison
 // and hand-over when it closes with OK.

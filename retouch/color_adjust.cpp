@@ -26,7 +26,8 @@ void AdjustHsv(const uint8_t* in, uint8_t* out, int dh, int ds, int dv) {
 
 void AdjustYcc(const uint8_t* in, uint8_t* out, int dy, int dcb, int dcr) {
   Ycc ycc = RgbToYcc(in[2], in[1], in[0]);
-  StoreBgr(YccToRgb(ClampLevel(ycc.y + dy), ClampLevel(ycc.cb + dcb), ClampLevel(ycc.cr + dcr)), out);
+  StoreBgr(YccToRgb(ClampLevel(ycc.y + dy), ClampLevel(ycc.cb + dcb), ClampLevel(ycc.cr + dcr)),
+           out);
 }
 
 void ApplyHsv(RetouchContext& context, int dh, int ds, int dv) {

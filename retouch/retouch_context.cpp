@@ -46,7 +46,8 @@ void BeginPalette(RetouchContext& context, DIBImage& picture) {
 
 bool DiffersFromSource(const RetouchContext& context) {
   if (context.trueColor) {
-    return std::memcmp(context.source.data(), context.picture->GetBlock(), context.source.size()) != 0;
+    const uint8_t* now = context.picture->GetBlock();
+    return std::memcmp(context.source.data(), now, context.source.size()) != 0;
   }
   return std::memcmp(context.sourcePalette.data(), context.destinationPalette,
                      size_t(context.paletteSize) * 4) != 0;

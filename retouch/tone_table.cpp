@@ -47,7 +47,8 @@ ToneTable ContrastTable(int a) {
   }
   for (int i = 0; i < 256; ++i) t[i] = i < 2 * a ? 0 : 255;
   // The stretched middle, which also rewrites its last level 255 - 2a.
-  for (int i = 2 * a, k = 1; i <= 255 - 2 * a; ++i, ++k) t[i] = ClampLevel((k * 255) / (255 - 4 * a));
+  for (int i = 2 * a, k = 1; i <= 255 - 2 * a; ++i, ++k)
+    t[i] = ClampLevel((k * 255) / (255 - 4 * a));
   return t;
 }
 

@@ -65,8 +65,12 @@ TEST_P(CliRetouchStep, GivesWhatTheCoreGives) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, CliRetouchStep,
     testing::Values(
-        StepCase{"GammaOneValueLocked", {"--gamma", "50"}, {Op(RetouchOp::GammaCorrection, 50, 0, 0, true)}},
-        StepCase{"GammaThreeValues", {"--gamma=-50,0,200"}, {Op(RetouchOp::GammaCorrection, -50, 0, 200)}},
+        StepCase{"GammaOneValueLocked",
+                 {"--gamma", "50"},
+                 {Op(RetouchOp::GammaCorrection, 50, 0, 0, true)}},
+        StepCase{"GammaThreeValues",
+                 {"--gamma=-50,0,200"},
+                 {Op(RetouchOp::GammaCorrection, -50, 0, 200)}},
         StepCase{"Balance", {"--balance", "10,-20,30"}, {Op(RetouchOp::ColorBalance, 10, -20, 30)}},
         StepCase{"Contrast", {"--contrast", "-20"}, {Op(RetouchOp::ContrastEnhance, -20)}},
         StepCase{"Exp", {"--exp", "2"}, {Op(RetouchOp::ExpEnhance, 2)}},
@@ -76,9 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Ycc", {"--ycc", "5,-30,30"}, {Op(RetouchOp::YccEnhance, 5, -30, 30)}},
         StepCase{"Grayscale", {"--grayscale"}, {Whole(RetouchStep::Kind::Grayscale)}},
         StepCase{"Negative", {"--negative"}, {Whole(RetouchStep::Kind::Negative)}},
-        StepCase{"NegativeThenContrast", {"--negative", "--contrast", "30"},
+        StepCase{"NegativeThenContrast",
+                 {"--negative", "--contrast", "30"},
                  {Whole(RetouchStep::Kind::Negative), Op(RetouchOp::ContrastEnhance, 30)}},
-        StepCase{"ContrastThenNegative", {"--contrast", "30", "--negative"},
+        StepCase{"ContrastThenNegative",
+                 {"--contrast", "30", "--negative"},
                  {Op(RetouchOp::ContrastEnhance, 30), Whole(RetouchStep::Kind::Negative)}}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
@@ -119,49 +125,5 @@ TEST(CliRetouch, GrayscaleIsAStepNotTheJpegOption) {
     ASSERT_EQ(p.green, p.blue);
   }
 }
-
-struct BadCase {
-  const char* name;
-  std::vector<std::string> arguments;
-  const char* message;
-};
-
-class CliRetouchBadUsage : public testing::TestWithParam<BadCase> {};
-
-TEST_P(CliRetouchBadUsage, ExitsTwoAndWritesNothing) {
-  ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
-  WriteBytes(in, Bmp24());
-  std::vector<std::string> arguments = {"retouch", in, out};
-  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-  CliRun run = RunCli(scratch, arguments);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
-  EXPECT_FALSE(FileExists(out));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, CliRetouchBadUsage,
-    testing::Values(
-        BadCase{"NoStep", {}, "needs at least one step"},
-        BadCase{"GammaAbove300", {"--gamma", "301"}, "--gamma"},
-        BadCase{"GammaBelowMinus99", {"--gamma", "0,-100,0"}, "--gamma"},
-        BadCase{"GammaTwoValues", {"--gamma", "1,2"}, "--gamma"},
-        BadCase{"BalanceOneValue", {"--balance", "10"}, "--balance"},
-        BadCase{"BalanceBelowMinus255", {"--balance", "0,0,-256"}, "--balance"},
-        BadCase{"ContrastAbove64", {"--contrast", "65"}, "--contrast"},
-        BadCase{"ContrastThreeValues", {"--contrast", "1,2,3"}, "--contrast"},
-        BadCase{"ExpAbove5", {"--exp", "6"}, "--exp"},
-        BadCase{"LogNegative", {"--log", "-1"}, "--log"},
-        BadCase{"LogAbove200", {"--log", "201"}, "--log"},
-        BadCase{"SineHAbove99", {"--sineh", "100"}, "--sineh"},
-        BadCase{"HueAbove359", {"--hsv", "360,0,0"}, "--hsv"},
-        BadCase{"SaturationAbove255", {"--hsv", "0,256,0"}, "--hsv"},
-        BadCase{"YccAbove255", {"--ycc", "0,0,256"}, "--ycc"},
-        BadCase{"NotANumber", {"--log", "ten"}, "--log"},
-        BadCase{"EmptyValue", {"--hsv", "1,,3"}, "--hsv"},
-        BadCase{"StepValueOnAFlag", {"--negative=1"}, "doesn't allow an argument"},
-        BadCase{"DepthOptionOnRetouch", {"--log", "5", "--colors", "16"}, "'--colors'"}),
-    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

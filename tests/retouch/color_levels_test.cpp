@@ -11,9 +11,15 @@
 #include "retouch/hsv.h"
 
 // Readable failures.
-void PrintTo(const Rgb& c, std::ostream* os) { *os << "rgb(" << c.r << "," << c.g << "," << c.b << ")"; }
-void PrintTo(const Ycc& c, std::ostream* os) { *os << "ycc(" << c.y << "," << c.cb << "," << c.cr << ")"; }
-void PrintTo(const Hsv& c, std::ostream* os) { *os << "hsv(" << c.h << "," << c.s << "," << c.v << ")"; }
+void PrintTo(const Rgb& c, std::ostream* os) {
+  *os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+void PrintTo(const Ycc& c, std::ostream* os) {
+  *os << "ycc(" << c.y << "," << c.cb << "," << c.cr << ")";
+}
+void PrintTo(const Hsv& c, std::ostream* os) {
+  *os << "hsv(" << c.h << "," << c.s << "," << c.v << ")";
+}
 
 namespace {
 
@@ -170,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"Hue0Minus1WrapsTo359", AdjustHsv, {255, 0, 0}, -1, 0, 0, {255, 1, 5}},
         AdjustCase{"ValueLiftsBlackToWhite", AdjustHsv, {0, 0, 0}, 0, 0, 255, {255, 255, 255}},
         AdjustCase{"SaturatedBlackLiftsToRed", AdjustHsv, {0, 0, 0}, 0, 255, 255, {255, 1, 1}},
-        AdjustCase{"SaturationClampsAtZero", AdjustHsv, {200, 100, 50}, 0, -255, 0, {200, 200, 200}},
+        AdjustCase{
+            "SaturationClampsAtZero", AdjustHsv, {200, 100, 50}, 0, -255, 0, {200, 200, 200}},
         AdjustCase{"ValueClampsAtZero", AdjustHsv, {200, 100, 50}, 0, 0, -255, {0, 0, 0}},
         AdjustCase{"YccZeroKeepsGrey", AdjustYcc, {100, 100, 100}, 0, 0, 0, {100, 100, 100}},
         AdjustCase{"YccLuminanceUp", AdjustYcc, {100, 100, 100}, 50, 0, 0, {150, 150, 150}},

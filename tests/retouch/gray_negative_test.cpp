@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourCase{"NegativeOfRed", Negative, 1, {255, 0, 0}, {255, 103, 101}},
                     ColourCase{"NegativeOfGrey100", Negative, 1, {100, 100, 100}, {155, 155, 155}},
                     ColourCase{"NegativeTwiceOfBlack", Negative, 2, {0, 0, 0}, {0, 0, 0}},
-                    ColourCase{"NegativeTwiceOfGrey100", Negative, 2, {100, 100, 100}, {100, 100, 100}}),
+                    ColourCase{
+                        "NegativeTwiceOfGrey100", Negative, 2, {100, 100, 100}, {100, 100, 100}}),
     [](const testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 struct ChangeKind {
@@ -116,7 +117,8 @@ TEST_P(WholePictureChange, ChangesEveryPixelAndEntry) {
   ASSERT_TRUE(GetParam().trueColour ? MakePattern(reference, 300, 200)
                                     : MakePalettePicture(reference, 100));
   ASSERT_TRUE(GetParam().change(picture));
-  void (*pixel)(const uint8_t*, uint8_t*) = GetParam().change == Grayscale ? GrayPixel : NegativePixel;
+  void (*pixel)(const uint8_t*, uint8_t*) =
+      GetParam().change == Grayscale ? GrayPixel : NegativePixel;
   int count = GetParam().trueColour ? 300 * 200 : 100;
   for (int i = 0; i < count; ++i) {
     int x = GetParam().trueColour ? i % 300 : i, y = GetParam().trueColour ? i / 300 : -1;
@@ -178,7 +180,8 @@ TEST(WholePictureChange, DropsAStaleSnapshotWhenNoCopyCanBeMade) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not changed, 2: stale undo kept, 3: wrong pixel, 4: no cap";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: not changed, 2: stale undo kept, 3: wrong pixel, 4: no cap";
 }
 
 TEST(Grayscale, RefusesAnEmptyPicture) {

@@ -22,14 +22,17 @@ RetouchStep Operation(RetouchOp op, int a, int b = 0, int c = 0, bool lock = fal
 TEST(ApplyRetouchStep, MatchesTheDialogPathOnBothKinds) {
   for (bool trueColour : {true, false}) {
     DIBImage viaStep, viaDialog;
-    auto make = [&](DIBImage& p) { return trueColour ? MakePattern(p, 50, 40) : MakePalettePicture(p, 90); };
+    auto make = [&](DIBImage& p) {
+      return trueColour ? MakePattern(p, 50, 40) : MakePalettePicture(p, 90);
+    };
     ASSERT_TRUE(make(viaStep) && make(viaDialog));
     ASSERT_TRUE(ApplyRetouchStep(viaStep, Operation(RetouchOp::GammaCorrection, 60, -20, 5)));
     RetouchContext context;
     ASSERT_TRUE(BeginRetouch(context, viaDialog, ToneDialogKind::Gamma));
     ApplyGamma(context, 60, -20, 5);
     EndRetouch(context, true);
-    EXPECT_EQ(BlockBytes(viaStep), BlockBytes(viaDialog)) << (trueColour ? "true colour" : "palette");
+    EXPECT_EQ(BlockBytes(viaStep), BlockBytes(viaDialog))
+        << (trueColour ? "true colour" : "palette");
   }
 }
 

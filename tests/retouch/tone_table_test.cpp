@@ -69,7 +69,8 @@ TEST_P(ToneRange, MapsEveryLevelOfTheRange) {
 INSTANTIATE_TEST_SUITE_P(
     FlatRanges, ToneRange,
     testing::Values(RangeCase{"Contrast32DarkCut", [] { return ContrastTable(32); }, 0, 63, 0},
-                    RangeCase{"Contrast32LightCut", [] { return ContrastTable(32); }, 191, 255, 255},
+                    RangeCase{"Contrast32LightCut", [] { return ContrastTable(32); }, 191, 255,
+                              255},
                     RangeCase{"Contrast64Dark", [] { return ContrastTable(64); }, 0, 127, 0},
                     RangeCase{"Contrast64Light", [] { return ContrastTable(64); }, 128, 255, 255},
                     RangeCase{"ContrastMinus64", [] { return ContrastTable(-64); }, 0, 255, 128}),
