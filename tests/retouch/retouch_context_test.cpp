@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rows split across threads give the very bytes of one thread.
 TEST_P(OperationOnPicture, ManyThreadsGiveTheBytesOfOne) {
-  const auto& [op, size] = GetParam();
+  const OperationCase& op = std::get<0>(GetParam());
+  const PictureSize& size = std::get<1>(GetParam());
   auto run = [&](int threads) {
     SetRowThreadLimit(threads);
     DIBImage picture;
