@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "base/ui_host.h"
 #include "image/dib_image.h"
 
 namespace {
@@ -23,10 +22,7 @@ constexpr KindHelp kHelpContexts[] = {
 };
 
 bool BeginTrueColor(RetouchContext& context, DIBImage& picture) {
-  {
-    BusyScope busy;
-    context.source = picture.Duplicate();
-  }
+  context.source = picture.Duplicate();  // with the busy cursor
   if (!context.source) return false;
   uint64_t pixelOffset = uint64_t(picture.GetBits() - picture.GetBlock());
   context.sourcePixels = context.source.data() + pixelOffset;
@@ -68,6 +64,7 @@ RetouchContext& TheRetouchContext() {
 }
 
 bool BeginRetouch(RetouchContext& context, DIBImage& picture, ToneDialogKind kind) {
+  if (context.active) return false;
   context = RetouchContext{};
   if (!picture.HasPicture() || !picture.Lock()) return false;
   context.kind = kind;

@@ -58,7 +58,7 @@ RetouchContext& TheRetouchContext();
 // Starts a retouch of `picture`: locks it and copies its block (true colour, with the busy
 // cursor) or its palette. False, with the picture unchanged and the context inactive, when
 // there is no picture, it cannot be locked or the copy cannot be made ("Not enough memory !"
-// for the caller to show).
+// for the caller to show), and while the context still holds a retouch that has not ended.
 bool BeginRetouch(RetouchContext& context, DIBImage& picture, ToneDialogKind kind);
 
 // Ends the retouch. Keep: the last preview stays; when it differs from the source, the

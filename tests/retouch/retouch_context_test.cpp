@@ -223,6 +223,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RetouchEnd, testing::ValuesIn(kKinds),
                            return std::string(info.param.name);
                          });
 
+TEST(BeginRetouch, RefusesWhileAnotherRetouchRuns) {
+  DIBImage first, second;
+  ASSERT_TRUE(MakePattern(first, 8, 8) && MakePalettePicture(second, 8));
+  RetouchContext context;
+  ASSERT_TRUE(BeginRetouch(context, first, ToneDialogKind::Gamma));
+  EXPECT_FALSE(BeginRetouch(context, second, ToneDialogKind::Log));
+  EXPECT_EQ(context.picture, &first);
+  EndRetouch(context, false);
+  EXPECT_FALSE(first.IsLocked());
+}
+
 TEST(BeginRetouch, RefusesAnEmptyPicture) {
   DIBImage empty;
   RetouchContext context;
