@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "image/dib_types.h"
 #include "retouch/row_bands.h"
 
 // The rows of a true-colour picture: `source` and `destination` both `height` rows of
