@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cli/cli_commands.h"
+#include "base/texts.h"
 #include "cli/picture_io.h"
 #include "retouch/retouch_steps.h"
 
@@ -76,7 +77,7 @@ const StepOption* FindStepOption(const std::string& name) {
 bool ApplySteps(DIBImage& image, const CliOptions& options, CliHost& host) {
   for (const RetouchStep& step : options.retouchSteps) {
     if (!ApplyRetouchStep(image, step)) {
-      host.Note("Not enough memory !");
+      host.Note(kNotEnoughMemory);
       return false;
     }
   }
