@@ -3,8 +3,8 @@
 // save the result as OUT.
 #include <charconv>
 
-#include "cli/cli_commands.h"
 #include "base/texts.h"
+#include "cli/cli_commands.h"
 #include "cli/picture_io.h"
 #include "retouch/retouch_steps.h"
 
