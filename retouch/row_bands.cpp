@@ -1,17 +1,28 @@
-// Row bands on std::threads: one thread per band beyond the first.
+// Row bands on std::threads: one thread per band beyond the first. Nothing here allocates
+// except the threads themselves, and a thread that cannot be started only means that its band
+// is worked on the calling thread, so a pass never fails for want of memory.
 #include "retouch/row_bands.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <system_error>
+#include <exception>
 #include <thread>
 
 namespace {
 
 // Below this much work per thread, starting a thread costs more than it saves.
 constexpr uint64_t kBytesPerThread = 512 * 1024;
+constexpr int kMaxThreads = 64;
 
 std::atomic<int> threadLimit{0};
+
+// Band i of `count` over `rows` rows: earlier bands one row taller when it does not divide.
+RowBand BandOf(int rows, int count, int i) {
+  int base = rows / count, taller = rows % count;
+  int first = i * base + std::min(i, taller);
+  return {first, first + base + (i < taller ? 1 : 0)};
+}
 
 }  // namespace
 
@@ -19,37 +30,34 @@ std::vector<RowBand> SplitRows(int rows, int threads) {
   std::vector<RowBand> bands;
   if (rows <= 0) return bands;
   int count = std::clamp(threads, 1, rows);
-  int base = rows / count, taller = rows % count;
-  int first = 0;
-  for (int i = 0; i < count; ++i) {
-    int height = base + (i < taller ? 1 : 0);
-    bands.push_back({first, first + height});
-    first += height;
-  }
+  for (int i = 0; i < count; ++i) bands.push_back(BandOf(rows, count, i));
   return bands;
 }
 
 int ThreadsFor(uint64_t bytes) {
   int limit = threadLimit.load();
   uint64_t cores = limit > 0 ? uint64_t(limit) : std::max(1u, std::thread::hardware_concurrency());
+  cores = std::min<uint64_t>(cores, kMaxThreads);
   return int(std::clamp<uint64_t>(bytes / kBytesPerThread, 1, cores));
 }
 
 void SetRowThreadLimit(int threads) { threadLimit = std::max(0, threads); }
 
 void ForEachRowBand(int rows, uint64_t bytes, const std::function<void(int, int)>& work) {
-  std::vector<RowBand> bands = SplitRows(rows, ThreadsFor(bytes));
-  if (bands.empty()) return;
-  std::vector<std::thread> helpers;
-  helpers.reserve(bands.size() - 1);
-  for (size_t i = 1; i < bands.size(); ++i) {
-    // Without another thread the band is simply worked here; the bytes come out the same.
+  if (rows <= 0) return;
+  int count = std::min(ThreadsFor(bytes), rows);
+  std::array<std::thread, kMaxThreads> helpers;
+  for (int i = 1; i < count; ++i) {
+    RowBand band = BandOf(rows, count, i);
     try {
-      helpers.emplace_back(work, bands[i].first, bands[i].end);
-    } catch (const std::system_error&) {
-      work(bands[i].first, bands[i].end);
+      helpers[i] = std::thread(work, band.first, band.end);
+    } catch (const std::exception&) {
+      work(band.first, band.end);
     }
   }
-  work(bands[0].first, bands[0].end);
-  for (std::thread& t : helpers) t.join();
+  RowBand first = BandOf(rows, count, 0);
+  work(first.first, first.end);
+  for (std::thread& helper : helpers) {
+    if (helper.joinable()) helper.join();
+  }
 }

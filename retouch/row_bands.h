@@ -25,5 +25,6 @@ int ThreadsFor(uint64_t bytes);
 void SetRowThreadLimit(int threads);
 
 // Runs work(first, end) for each band of SplitRows(rows, ThreadsFor(bytes)), the first band on
-// the calling thread; returns when all are done.
+// the calling thread (and any band whose thread cannot be started); returns when all are done.
+// `work` must not throw.
 void ForEachRowBand(int rows, uint64_t bytes, const std::function<void(int, int)>& work);
