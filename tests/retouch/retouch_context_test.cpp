@@ -218,6 +218,20 @@ TEST_P(RetouchEnd, OkWithoutAChangeKeepsTheEarlierUndo) {
   EXPECT_EQ(BlockBytes(picture), original);
 }
 
+TEST_P(RetouchEnd, CancelKeepsTheUndoOfTheEarlierChange) {
+  std::vector<uint8_t> original = BlockBytes(picture);
+  RetouchContext context;
+  ASSERT_TRUE(BeginRetouch(context, picture, ToneDialogKind::SineH));
+  ApplySineH(context, 50);
+  ASSERT_TRUE(EndRetouch(context, true));
+
+  ASSERT_TRUE(BeginRetouch(context, picture, ToneDialogKind::Ycc));
+  ApplyYcc(context, 40, 0, 0);
+  EXPECT_FALSE(EndRetouch(context, false));
+  ASSERT_TRUE(picture.Undo());
+  EXPECT_EQ(BlockBytes(picture), original);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RetouchEnd, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<PictureKind>& info) {
                            return std::string(info.param.name);
