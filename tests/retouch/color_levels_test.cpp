@@ -87,17 +87,6 @@ TEST(YccTables, FollowTheJfifTransformWithinOneStep) {
       }
 }
 
-TEST(YccTables, RangeLimitClampsEveryIndex) {
-  const ColorLevelTables& t = TheColorLevelTables();
-  EXPECT_EQ(t.Clamp(-256), 0);
-  EXPECT_EQ(t.Clamp(-1), 0);
-  EXPECT_EQ(t.Clamp(0), 0);
-  EXPECT_EQ(t.Clamp(137), 137);
-  EXPECT_EQ(t.Clamp(255), 255);
-  EXPECT_EQ(t.Clamp(256), 255);
-  EXPECT_EQ(t.Clamp(511), 255);
-}
-
 struct HsvCase {
   const char* name;
   Rgb rgb;

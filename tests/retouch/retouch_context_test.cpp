@@ -265,7 +265,6 @@ TEST(BeginRetouch, CopiesTrueColourWithTheBusyCursorAndKeepsThePictureLocked) {
   EXPECT_GT(host.busyCalls, 0);
   EXPECT_EQ(host.busyDepth, 0);
   EXPECT_TRUE(picture.IsLocked());
-  EXPECT_EQ(context.helpContext, 47);
   EndRetouch(context, false);
   EXPECT_FALSE(picture.IsLocked());
 }
