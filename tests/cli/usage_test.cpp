@@ -105,8 +105,9 @@ TEST(CliHelp, HelpGoesToStdoutWithEveryCommandAndOption) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("Usage: ombrix-cli info FILE...\n", 0), 0u) << run.out;
-    for (const char* word : {"convert IN OUT", "depth IN OUT", "--format", "--keep-partial",
-                             "--fast-upsampling", "--true-colour", "--version"}) {
+    for (const char* word : {"convert IN OUT", "depth IN OUT", "retouch IN OUT", "--format",
+                             "--keep-partial", "--fast-upsampling", "--true-colour", "--hsv",
+                             "--version"}) {
       EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
   }
