@@ -35,7 +35,7 @@ std::vector<RgbQuad> RetouchedInProcess(const ScratchDir& scratch, const std::st
   DIBImage image;
   EXPECT_TRUE(image.LoadFile(in));
   for (const RetouchStep& step : steps) EXPECT_TRUE(ApplyRetouchStep(image, step));
-  std::string want = scratch.Path("want.bmp");
+  std::string want = scratch.File("want.bmp");
   image.SetFormatCode(FormatCode::WindowsBmp);
   EXPECT_TRUE(image.SaveFile(want));
   return ProbePicture(want).pixels;
@@ -51,7 +51,7 @@ class CliRetouchStep : public testing::TestWithParam<StepCase> {};
 
 TEST_P(CliRetouchStep, GivesWhatTheCoreGives) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 40, 30));
   std::vector<std::string> arguments = {"retouch", in, out};
   arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliRetouch, PalettePictureIsRetouchedThroughItsPalette) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   WriteBytes(in, Bmp8ThreeColours());  // black, white, red
   CliRun run = RunCli(scratch, {"retouch", in, out, "--negative"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -106,8 +106,8 @@ TEST(CliRetouch, PalettePictureIsRetouchedThroughItsPalette) {
 TEST(CliRetouch, GammaAgreesWithImageMagick) {
   if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), ours = scratch.Path("ours.bmp");
-  std::string theirs = scratch.Path("theirs.bmp");
+  std::string in = scratch.File("in.bmp"), ours = scratch.File("ours.bmp");
+  std::string theirs = scratch.File("theirs.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 64, 48));
   ASSERT_EQ(RunCli(scratch, {"retouch", in, ours, "--gamma", "50"}).status, 0);
   std::string command = "convert '" + in + "' -gamma 1.5 -type TrueColor 'BMP3:" + theirs + "'";
@@ -117,7 +117,7 @@ TEST(CliRetouch, GammaAgreesWithImageMagick) {
 
 TEST(CliRetouch, GrayscaleIsAStepNotTheJpegOption) {
   ScratchDir scratch;
-  std::string in = scratch.Path("in.bmp"), out = scratch.Path("out.bmp");
+  std::string in = scratch.File("in.bmp"), out = scratch.File("out.bmp");
   ASSERT_TRUE(WritePatternBmp(in, 8, 8));
   ASSERT_EQ(RunCli(scratch, {"retouch", in, out, "--grayscale"}).status, 0);
   for (const RgbQuad& p : ProbePicture(out).pixels) {
