@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/process_record.h"
 #include "image/dib_image.h"
 
 namespace {
@@ -58,10 +59,7 @@ int RetouchHelpContext(ToneDialogKind kind) {
   return 0;
 }
 
-RetouchContext& TheRetouchContext() {
-  static RetouchContext context;
-  return context;
-}
+RetouchContext& TheRetouchContext() { return ProcessRecord<RetouchContext>(); }
 
 bool BeginRetouch(RetouchContext& context, DIBImage& picture, ToneDialogKind kind) {
   if (context.active) return false;
