@@ -1,5 +1,5 @@
 // BeginRetouch and EndRetouch: taking the source copy, and handing it back to the picture as
-// the undo snapshot or as the restored picture.
+// the undo snapshot or as the restored picture; or, in place, no copy at all.
 #include "retouch/retouch_context.h"
 
 #include <cstring>
@@ -23,11 +23,15 @@ constexpr KindHelp kHelpContexts[] = {
 };
 
 bool BeginTrueColor(RetouchContext& context, DIBImage& picture) {
-  context.source = picture.Duplicate();  // with the busy cursor
-  if (!context.source) return false;
-  uint64_t pixelOffset = uint64_t(picture.GetBits() - picture.GetBlock());
-  context.sourcePixels = context.source.data() + pixelOffset;
   context.destinationPixels = picture.GetBits();
+  if (context.inPlace) {
+    context.sourcePixels = picture.GetBits();
+  } else {
+    context.source = picture.Duplicate();  // with the busy cursor
+    if (!context.source) return false;
+    uint64_t pixelOffset = uint64_t(picture.GetBits() - picture.GetBlock());
+    context.sourcePixels = context.source.data() + pixelOffset;
+  }
   context.width = picture.Width();
   context.height = picture.Height();
   context.rowStride = picture.GetRowStride();
@@ -50,21 +54,11 @@ bool DiffersFromSource(const RetouchContext& context) {
                      size_t(context.paletteSize) * 4) != 0;
 }
 
-}  // namespace
-
-int RetouchHelpContext(ToneDialogKind kind) {
-  for (const KindHelp& entry : kHelpContexts) {
-    if (entry.kind == kind) return entry.helpContext;
-  }
-  return 0;
-}
-
-RetouchContext& TheRetouchContext() { return ProcessRecord<RetouchContext>(); }
-
-bool BeginRetouch(RetouchContext& context, DIBImage& picture, ToneDialogKind kind) {
+bool Begin(RetouchContext& context, DIBImage& picture, ToneDialogKind kind, bool inPlace) {
   if (context.active) return false;
   context = RetouchContext{};
   if (!picture.HasPicture() || !picture.Lock()) return false;
+  context.inPlace = inPlace;
   context.kind = kind;
   context.helpContext = RetouchHelpContext(kind);
   context.picture = &picture;
@@ -79,9 +73,33 @@ bool BeginRetouch(RetouchContext& context, DIBImage& picture, ToneDialogKind kin
   return true;
 }
 
+}  // namespace
+
+int RetouchHelpContext(ToneDialogKind kind) {
+  for (const KindHelp& entry : kHelpContexts) {
+    if (entry.kind == kind) return entry.helpContext;
+  }
+  return 0;
+}
+
+RetouchContext& TheRetouchContext() { return ProcessRecord<RetouchContext>(); }
+
+bool BeginRetouch(RetouchContext& context, DIBImage& picture, ToneDialogKind kind) {
+  return Begin(context, picture, kind, false);
+}
+
+bool BeginRetouchInPlace(RetouchContext& context, DIBImage& picture, ToneDialogKind kind) {
+  return Begin(context, picture, kind, true);
+}
+
 bool EndRetouch(RetouchContext& context, bool keep) {
   if (!context.active) return false;
   DIBImage& picture = *context.picture;
+  if (context.inPlace) {
+    picture.Unlock();
+    context = RetouchContext{};
+    return true;
+  }
   bool changed = keep && DiffersFromSource(context);
   picture.Unlock();
   if (context.trueColor) {

@@ -47,6 +47,7 @@ struct RetouchContext {
   std::array<uint8_t, kColorTableBytes> sourcePalette{};
   int paletteSize = 0;
   uint8_t* destinationPalette = nullptr;
+  bool inPlace = false;  // BeginRetouchInPlace: no copy of a true-colour picture
   // Gamma only: one value and one table for all three components.
   bool lock = false;
   int helpContext = 0;
@@ -60,6 +61,12 @@ RetouchContext& TheRetouchContext();
 // there is no picture, it cannot be locked or the copy cannot be made ("Not enough memory !"
 // for the caller to show), and while the context still holds a retouch that has not ended.
 bool BeginRetouch(RetouchContext& context, DIBImage& picture, ToneDialogKind kind);
+
+// Starts a retouch that works on the picture itself, for callers that never cancel and keep no
+// undo (the command line): a true-colour picture is its own source, so nothing is copied and
+// memory cannot run short; each Apply... then maps the picture as it stands, so only one may
+// run. EndRetouch keeps the result without an undo snapshot and reports it as changed.
+bool BeginRetouchInPlace(RetouchContext& context, DIBImage& picture, ToneDialogKind kind);
 
 // Ends the retouch. Keep: the last preview stays; when it differs from the source, the
 // source becomes the undo snapshot. Discard: the source is put back exactly (the block

@@ -49,7 +49,7 @@ bool ApplyOperation(DIBImage& picture, const RetouchStep& step) {
   const OperationEntry* entry = FindOperation(step.operation.op);
   if (!entry) return false;
   RetouchContext context;
-  if (!BeginRetouch(context, picture, entry->kind)) return false;
+  if (!BeginRetouchInPlace(context, picture, entry->kind)) return false;
   context.lock = step.lockGamma;
   entry->apply(context, step.operation.param);
   EndRetouch(context, true);

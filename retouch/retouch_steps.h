@@ -1,5 +1,6 @@
-// Retouch steps applied to a picture without a dialog, as the window applies them after OK:
-// the operations a macro step can name, plus Grayscale and Negative.
+// Retouch steps applied to a picture without a dialog, with the arithmetic the window applies
+// after OK: the operations a macro step can name, plus Grayscale and Negative. The tone and
+// colour operations work in place and keep no undo snapshot (nothing here can be cancelled).
 #pragma once
 
 #include "settings/settings.h"

@@ -248,6 +248,22 @@ TEST(BeginRetouch, RefusesWhileAnotherRetouchRuns) {
   EXPECT_FALSE(first.IsLocked());
 }
 
+TEST(BeginRetouchInPlace, TakesNoCopyKeepsNoUndoAndGivesTheSameBytes) {
+  RecordingHost host;
+  DIBImage inPlace, copied;
+  ASSERT_TRUE(MakePattern(inPlace, 30, 20) && MakePattern(copied, 30, 20));
+  RetouchContext context;
+  ASSERT_TRUE(BeginRetouchInPlace(context, inPlace, ToneDialogKind::Hsv));
+  EXPECT_EQ(host.busyCalls, 0) << "a copy was taken";
+  ApplyHsv(context, 50, -20, 10);
+  EXPECT_TRUE(EndRetouch(context, true));
+  EXPECT_FALSE(inPlace.CanUndo());
+  ASSERT_TRUE(BeginRetouch(context, copied, ToneDialogKind::Hsv));
+  ApplyHsv(context, 50, -20, 10);
+  EndRetouch(context, true);
+  EXPECT_EQ(BlockBytes(inPlace), BlockBytes(copied));
+}
+
 TEST(BeginRetouch, RefusesAnEmptyPicture) {
   DIBImage empty;
   RetouchContext context;
