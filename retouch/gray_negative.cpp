@@ -3,7 +3,7 @@
 // change and restore a picture older than the user expects.
 #include "retouch/gray_negative.h"
 
-#include <cstring>
+#include <utility>
 
 #include "base/ui_host.h"
 #include "image/dib_image.h"
