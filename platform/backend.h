@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/printer.h"
 #include "platform/templates.h"
 #include "platform/window.h"
 
@@ -160,6 +161,9 @@ class Backend {
   // Help window: show a page file, or close.
   virtual bool ShowHelpPage(const std::string& pageFile) = 0;
   virtual void CloseHelp() = 0;
+
+  // The printers; null when the backend cannot print.
+  virtual PrintSystem* Printing() { return nullptr; }
 };
 
 // The installed backend. Installing one resets the platform state (windows, queue, timers).

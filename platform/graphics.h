@@ -129,8 +129,9 @@ class DrawingContext {
 };
 
 // Device capabilities of the screen.
-enum DeviceCap : int { HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24, RASTERCAPS = 38, LOGPIXELSX = 88, LOGPIXELSY = 90, SIZEPALETTE = 104 };
+enum DeviceCap : int { HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24, RASTERCAPS = 38, ASPECTX = 40, ASPECTY = 42, LOGPIXELSX = 88, LOGPIXELSY = 90, SIZEPALETTE = 104 };
 constexpr int RC_PALETTE = 0x0100;
+constexpr int RC_STRETCHDIB = 0x2000;
 int GetDeviceCaps(DeviceCap which);
 
 enum SystemMetric : int {

@@ -9,8 +9,10 @@ namespace dlg {
 
 enum Template : int {
   kAbout = 30,
+  kPrint = 35,
   kColourDepth = 38,
   kJpegOptions = 40,
+  kPrinterOptions = 56,
   // The message boxes: with the question, exclamation or asterisk icon, or none.
   kQuestionBox = 61,
   kWarningBox = 62,
@@ -59,4 +61,21 @@ enum JpegOptionsControl : int {
   kJpegFastDithering = 112,
   kJpegConfirmGrayscale = 121,
   kJpegScaleButtons = 129,  // + scale denominator 1, 2, 4, 8
+};
+
+// Print: the printer line, the quality list and the setup button.
+enum PrintControl : int {
+  kPrintSetupButton = 23,
+  kPrintPrinterLine = 1088,
+  kPrintQualityList = 1136,
+};
+
+// Printer Options: the two check boxes and the two percentage bars with their labels.
+enum PrinterOptionsControl : int {
+  kPrinterFitCheck = 101,
+  kPrinterColsBar = 102,
+  kPrinterRowsBar = 103,
+  kPrinterColsLabel = 104,
+  kPrinterRowsLabel = 105,
+  kPrinterCenterCheck = 106,
 };

@@ -21,7 +21,7 @@ const Item* FindIn(const std::vector<Item>& items, const Key& key, Pick pick) {
 }  // namespace
 
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
-  return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs()};
+  return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs(), &PrintDialogs()};
 }
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }

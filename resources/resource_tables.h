@@ -16,5 +16,6 @@ const std::vector<IconImage>& ProgramIcons();
 const std::vector<DialogTemplate>& ShellDialogs();
 const std::vector<DialogTemplate>& ColourDepthDialogs();
 const std::vector<DialogTemplate>& JpegOptionsDialogs();
+const std::vector<DialogTemplate>& PrintDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch/ui/file_command.h"
+#include "batch/ui/print_command.h"
 #include "colour/ui/colour_depth_command.h"
 #include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"
@@ -131,6 +132,7 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kPlaceBottomRight, {Placement, N}},
       {cmd::kPlaceCentred, {Placement, N}},
       {cmd::kJpegOptions, {Run<JpegOptionsCommand>, N}},
+      {cmd::kPrinterOptions, {Run<PrinterOptionsCommand>, N}},
       {cmd::kLoadAll, {Run<LoadAllSettings>, N}},
       {cmd::kSaveAll, {Run<SaveAllSettingsCommand>, N}},
       {cmd::kDefault, {Run<ResetSettingsPartly>, N}},
@@ -152,6 +154,9 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kSave, {Run<SaveCommand>, P}},
       {cmd::kSaveAs, {Run<SaveAsCommand>, P}},
       {cmd::kDeleteFile, {Run<DeleteCommand>, N}},
+      // Printing reads the picture block, which a running load or save is filling or writing.
+      {cmd::kPrint, {Run<PrintCommand>, P}},
+      {cmd::kPrinterSetup, {Run<PrinterSetupCommand>, N}},
       {cmd::kExit, {Exit, N}},
       {cmd::kUndo, {Run<UndoCommand>, P}},
       {cmd::kReopen, {Run<ReopenCommand>, P}},

@@ -1,5 +1,6 @@
 // ShutDown: close help, stop, release the shared tables, write the settings every exit saves,
 // destroy the main window (whose WM_DESTROY ends the message loop).
+#include "batch/ui/print_command.h"
 #include "formats/gif_tables.h"
 #include "settings/settings.h"
 #include "shell/help_file.h"
@@ -15,6 +16,7 @@ void ShutDown() {
   CloseHelpAtExit();
   StopProgram();
   FreeGifTables();
+  ReleasePrinter();
   RestoreMainMenu();
   SaveExitSettings();
   DestroyWindow(s.mainWindow);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/headless/headless_printer.h"
 #include "platform/headless/soft_dc.h"
 
 // What a test does in a dialog when it opens, step by step; each step runs when the dialog's
@@ -90,6 +91,8 @@ class HeadlessPlatform : public Backend {
   std::map<UINT, std::vector<uint8_t>> clipboard;
   std::vector<std::string> helpPages;
   bool helpOpen = false;
+  // The printers and what was printed.
+  HeadlessPrintSystem printing;
 
   // Surfaces of the windows (client pixels and drawn texts).
   const SoftSurface* SurfaceOf(HWND hwnd) const;
@@ -121,6 +124,7 @@ class HeadlessPlatform : public Backend {
   }
   bool ShowHelpPage(const std::string& pageFile) override;
   void CloseHelp() override { helpOpen = false; }
+  PrintSystem* Printing() override { return &printing; }
 
  private:
   struct Modal {
