@@ -12,18 +12,16 @@ int32_t Limited(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
 }
 
-// value * numerator / denominator; a zero denominator (a device that reports no aspect) is
-// taken as 1.
-int64_t Scaled(int64_t value, int64_t numerator, int64_t denominator) {
-  return value * numerator / std::max<int64_t>(denominator, 1);
-}
+int64_t Scaled(int64_t value, int64_t numerator, int64_t denominator) { return value * numerator / denominator; }
 
 }  // namespace
 
 PrintPlacement PlacePrint(int width, int height, const PrintPage& page, const PrintScale& scale) {
   // Device pixels need not be square: the picture's pixels are stretched to look square.
-  int64_t pw = Scaled(width, page.aspectY, page.aspectX);
-  int64_t ph = Scaled(height, page.aspectX, page.aspectY);
+  // (A device that reports no aspect is taken as square.)
+  int64_t ax = std::max(page.aspectX, 1), ay = std::max(page.aspectY, 1);
+  int64_t pw = Scaled(width, ay, ax);
+  int64_t ph = Scaled(height, ax, ay);
   pw = Scaled(pw, scale.percentCols, 100);
   ph = Scaled(ph, scale.percentRows, 100);
   PrintPlacement p;

@@ -1,6 +1,7 @@
 // QtPlatform: creates and mirrors the widgets of our windows, keeps their surfaces, waits in
 // Qt's event loop for our queue, and answers screen, font, cursor, clipboard and help requests.
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_printer.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -156,6 +157,11 @@ QtPlatform::~QtPlatform() {
   delete help_;
   InstallBackend(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+PrintSystem* QtPlatform::Printing() {
+  if (!printing_) printing_ = std::make_unique<QtPrintSystem>();
+  return printing_.get();
 }
 
 uint64_t QtPlatform::NowMs() { return SteadyMs() - clockStart_ + 1000; }

@@ -55,6 +55,7 @@ class QtPlatform : public Backend {
   std::set<UINT> ClipboardFormats() override;
   bool ShowHelpPage(const std::string& pageFile) override;
   void CloseHelp() override;
+  PrintSystem* Printing() override;
 
   // Used by the widgets.
   QImage& Surface(HWND hwnd);
@@ -78,6 +79,7 @@ class QtPlatform : public Backend {
   QMetaObject::Connection focusTracking_;
   QTextBrowser* help_ = nullptr;
   HWND captured_ = nullptr;
+  std::unique_ptr<PrintSystem> printing_;  // made at first use: start-up never waits on CUPS
   bool waitOverride_ = false;
   int processDepth_ = 0;
   uint64_t clockStart_ = 0;

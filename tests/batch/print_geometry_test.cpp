@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+void PrintTo(const PrintPlacement& p, std::ostream* out) {
+  *out << "(" << p.x << ", " << p.y << ") " << p.width << " x " << p.height << (p.nullSize ? " null" : "")
+       << (p.overflow ? " overflow" : "");
+}
 
 namespace {
 
