@@ -18,6 +18,9 @@ class QtPrintSystem : public PrintSystem {
   void PrintToFile(const std::string& pdfPath) override;
   std::unique_ptr<PrinterDC> CreatePrinterDC() override;
 
+  // The printer as it stands (tests compare the page it prints with its page geometry).
+  const QPrinter* Printer() const { return printer_.get(); }
+
  private:
   void ModeFromPrinter();
 
