@@ -14,6 +14,13 @@ void PrintTo(const PrintPlacement& p, std::ostream* out) {
 
 namespace {
 
+// Table rows show as their names in failure messages.
+template <class Row>
+  requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
+
 struct PlacementCase {
   std::string name;
   int width, height;

@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Table rows show as their names in failure messages.
+template <class Row>
+  requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const std::vector<std::string> kNames = {"High", "Medium", "Low", "Draft"};
 const std::vector<PrintResolution> kResolutions = {{300, 300}, {600, 600}, {1200, 600}};

@@ -2,6 +2,7 @@
 // page for each print setting and device, the two questions, the failures, the Print dialog's
 // printer line and quality list, Print Setup, the PDF-file offer without a printer, and the
 // Printer Options dialog.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@
 #include "shell/main_picture.h"
 
 namespace {
+
+// Table rows show as their names in failure messages.
+template <class Row>
+  requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class PrintTest : public MainWindowTest {
  protected:
