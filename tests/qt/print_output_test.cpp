@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -144,6 +145,7 @@ struct PlaceCase {
   const char* name;
   bool fit, centre;
 };
+void PrintTo(const PlaceCase& row, std::ostream* out) { *out << row.name; }
 
 class PdfFilePlaceTest : public PrintOutputTest, public ::testing::WithParamInterface<PlaceCase> {};
 
