@@ -139,6 +139,8 @@ class Backend {
 
   virtual ScreenInfo Screen() = 0;
   virtual FrameInsets TopLevelInsets(uint32_t style, bool hasMenu);
+  // The screen holding most of a window's outer rectangle (one screen: the screen).
+  virtual RECT ScreenAreaOf(const RECT& outer);
   // The dialog font's metrics (for dialog units).
   virtual TEXTMETRIC DialogFontMetrics() = 0;
   virtual TextMask RenderTextMask(const LOGFONT* font, const std::string& text) = 0;

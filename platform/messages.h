@@ -139,6 +139,8 @@ constexpr int SB_BOTH = 3;
 
 // Window styles.
 constexpr uint32_t WS_OVERLAPPED = 0x00000000;
+// A popup without caption, border or frame that is not a dialog is a bare surface shown full
+// screen above every other window (the full-screen view).
 constexpr uint32_t WS_POPUP = 0x80000000;
 constexpr uint32_t WS_CHILD = 0x40000000;
 constexpr uint32_t WS_MINIMIZE = 0x20000000;

@@ -143,6 +143,8 @@ HCURSOR GetClassCursor(HWND hwnd);
 bool GetCursorPos(POINT& point);
 // The deepest visible window at a screen point, null over none of ours.
 HWND WindowFromPoint(POINT point);
+// The screen (monitor) a window is on, in screen pixels: the one holding most of it.
+RECT MonitorRectOf(HWND hwnd);
 
 // Menus by command number. A window's menu bar is built from a menu resource; popup items send
 // WM_COMMAND with the command number; a top-level item that has no popup sends it at once.

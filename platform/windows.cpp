@@ -50,6 +50,16 @@ FrameInsets Backend::TopLevelInsets(uint32_t style, bool hasMenu) {
   return in;
 }
 
+RECT Backend::ScreenAreaOf(const RECT&) {
+  ScreenInfo s = Screen();
+  return {0, 0, s.width, s.height};
+}
+
+RECT MonitorRectOf(HWND hwnd) {
+  WindowRecord* w = FindWindowRecord(TopLevelOf(hwnd));
+  return TheBackend().ScreenAreaOf(w ? w->rect : RECT{});
+}
+
 WindowRecord* FindWindowRecord(HWND hwnd) {
   auto& windows = State().windows;
   auto it = windows.find(HandleNumber(hwnd));

@@ -10,6 +10,7 @@ namespace dlg {
 enum Template : int {
   kAbout = 30,
   kPrint = 35,
+  kSlideshowOptions = 37,
   kColourDepth = 38,
   kJpegOptions = 40,
   kPrinterOptions = 56,
@@ -78,4 +79,11 @@ enum PrinterOptionsControl : int {
   kPrinterColsLabel = 104,
   kPrinterRowsLabel = 105,
   kPrinterCenterCheck = 106,
+// Slideshow Options.
+enum SlideshowControl : int {
+  kSlideAutomatic = 101,
+  kSlideInteractive = 102,
+  kSlideCycle = 103,
+  kSlideDelayEdit = 104,
+  kSlideFullScreen = 105,
 };

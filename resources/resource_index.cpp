@@ -21,7 +21,8 @@ const Item* FindIn(const std::vector<Item>& items, const Key& key, Pick pick) {
 }  // namespace
 
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
-  return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs(), &PrintDialogs()};
+  return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs(), &PrintDialogs(),
+          &SlideshowDialogs()};
 }
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }

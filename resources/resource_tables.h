@@ -17,5 +17,6 @@ const std::vector<DialogTemplate>& ShellDialogs();
 const std::vector<DialogTemplate>& ColourDepthDialogs();
 const std::vector<DialogTemplate>& JpegOptionsDialogs();
 const std::vector<DialogTemplate>& PrintDialogs();
+const std::vector<DialogTemplate>& SlideshowDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

@@ -26,4 +26,11 @@ bool AskApplyDetached() { return true; }
 
 bool JobRunning() { return TheShellState().longOpActive != 0; }
 
+bool JobStopping() {
+  const ShellState& s = TheShellState();
+  return s.cancelRequested != 0 || s.quitPending != 0;
+}
+
+void StopJob() { TheShellState().cancelRequested = 1; }
+
 void SetJpegButton(int setup) { RunHook(TheShellHooks().setJpegButton, setup); }

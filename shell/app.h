@@ -19,6 +19,7 @@
 #include "shell/messages.h"          // the message and question boxes
 #include "shell/run_dialog.h"        // RunDialog
 #include "shell/scroll_control.h"    // ScrollControl
+#include "shell/slideshow.h"         // ShowSlideshowStep, the Slideshow Options dialog
 
 // The main window: the owner of the program's dialogs and boxes.
 HWND MainWindow();
@@ -54,6 +55,10 @@ bool AskApplyDetached();
 
 // A file-list job (slideshow, batch) is running.
 bool JobRunning();
+// The running job is to stop before its next file: the user cancelled or the program ends.
+bool JobStopping();
+// Stops the running job before its next file (a failed step).
+void StopJob();
 
 // The toolbar's JPEG button shows decompression set `setup` (0 Normal, 1 Preview).
 void SetJpegButton(int setup);

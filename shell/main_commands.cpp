@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch/ui/batch_driver.h"
 #include "batch/ui/file_command.h"
 #include "batch/ui/print_command.h"
 #include "colour/ui/colour_depth_command.h"
@@ -20,6 +21,7 @@
 #include "shell/about_dialog.h"
 #include "shell/app.h"
 #include "shell/fit_window.h"
+#include "shell/full_screen.h"
 #include "shell/help_file.h"
 #include "shell/long_operations.h"
 #include "shell/main_picture.h"
@@ -27,6 +29,7 @@
 #include "shell/message_loop.h"
 #include "shell/messages.h"
 #include "shell/shell_state.h"
+#include "shell/slideshow.h"
 #include "shell/view_scroller.h"
 #include "shell/viewer_state.h"
 
@@ -133,6 +136,7 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kPlaceCentred, {Placement, N}},
       {cmd::kJpegOptions, {Run<JpegOptionsCommand>, N}},
       {cmd::kPrinterOptions, {Run<PrinterOptionsCommand>, N}},
+      {cmd::kSlideshowOptions, {Run<SlideshowOptionsCommand>, N}},
       {cmd::kLoadAll, {Run<LoadAllSettings>, N}},
       {cmd::kSaveAll, {Run<SaveAllSettingsCommand>, N}},
       {cmd::kDefault, {Run<ResetSettingsPartly>, N}},
@@ -149,6 +153,7 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kScrollLineRight, {KeyboardScroll, N}},
       {cmd::kColorDepth, {Run<ColorDepth>, P}},
       {cmd::kOpenCommandLine, {CommandLine, P}},
+      {cmd::kFullScreen, {Run<FullScreenCommand>, N}},
       {cmd::kQuantizingOptions, {Run<QuantizingOptionsCommand>, N}},
       {cmd::kOpen, {Run<OpenCommand>, P}},
       {cmd::kSave, {Run<SaveCommand>, P}},
@@ -163,6 +168,7 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kSplitRepaint, {SplitRepaintCommand, N}},
       {cmd::kCancelOperation, {Run<RequestCancel>, N}},
       {cmd::kPictureSize, {PictureSize, N}},
+      {cmd::kRunBatch, {Run<RunListBatch>, P}},
       {cmd::kHelp, {Help, N}},
   };
   return commands;

@@ -2,10 +2,9 @@
 // number in wParam and are dispatched alike; mouse and scroll input goes to the view.
 #include <string>
 
-#include "batch/ui/file_command.h"
+#include "batch/ui/batch_driver.h"
 #include "platform/graphics.h"
 #include "resources/commands.h"
-#include "settings/settings.h"
 #include "shell/app.h"
 #include "shell/fit_window.h"
 #include "shell/long_operations.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr UINT kSelectionTimer = 2;
 constexpr UINT kPauseTimer = 3;
-constexpr int kDropToSlideshow = 111;
 
 bool OverClient(LPARAM lParam) { return LOWORD(uintptr_t(lParam)) == HTCLIENT; }
 
@@ -35,16 +33,6 @@ void Paint(HWND hwnd) {
 void Size(WPARAM kind) {
   if (kind == SIZE_MINIMIZED || TheShellState().startingUp) return;
   FitWindowToPicture();
-}
-
-// One dropped file with the slideshow destination opens like File Open; lists of files and
-// the other destinations are the batch driver's.
-void DropFiles(HDROP drop) {
-  if (TheSettings().dropTo == kDropToSlideshow && DragQueryFileCount(drop) == 1 && !PictureBusy() &&
-      SaveIfChanged()) {
-    OpenFileByName(DragQueryFile(drop, 0));
-  }
-  DragFinish(drop);
 }
 
 LRESULT PaletteMessage(HWND hwnd, WPARAM wParam) {
@@ -125,7 +113,7 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (s.longOpActive) s.pausing = 0;  // show the next picture now
       return 0;
     case WM_DROPFILES:
-      if (!s.longOpActive) DropFiles(HDROP(wParam));
+      DropFilesOnMainWindow(HDROP(wParam), PictureBusy());
       return 0;
     case WM_QUERYNEWPALETTE:
       return RealizePicturePalette(hwnd);

@@ -31,6 +31,8 @@ struct ShellState {
   int imageChanged = 0;
   int fitInProgress = 0;
   int fullScreenActive = 0;
+  HWND fullScreenWindow = nullptr;
+  int leavingFullScreen = 0;  // keeps LeaveFullScreen from running inside itself
   int captureArmed = 0;
   int captureRubberBand = 0;
   int captureButtonDown = 0;

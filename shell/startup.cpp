@@ -18,6 +18,7 @@
 #include "shell/advise_quantizing.h"
 #include "shell/app.h"
 #include "shell/fit_window.h"
+#include "shell/full_screen.h"
 #include "shell/help_file.h"
 #include "shell/main_picture.h"
 #include "shell/main_window.h"
@@ -61,6 +62,10 @@ bool StartUp(const StartArguments& arguments) {
   ShellState& s = TheShellState();
   InstallShellHost();
   if (!RegisterMainClass()) return false;
+  if (!RegisterFullScreenClass()) {
+    WarnMessageFor(nullptr, "Cannot register full screen window class");
+    return false;
+  }
   s.busyCount = 0;
   s.pictureCursor = LoadCursor(kPictureCursor);
   s.captureCursor = LoadCursor(kCaptureCursor);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "batch/batch_list.h"
 #include "batch/file_filters.h"
 #include "batch/file_state.h"
 #include "batch/ui/file_dialog.h"
@@ -158,5 +159,17 @@ bool OpenFileByName(const std::string& path, bool moreToCome) {
 }
 
 void CommandLineStart(const std::vector<std::string>& names) {
-  if (!names.empty()) OpenFileByName(names.front());
+  if (names.size() <= 1) {
+    if (!names.empty()) OpenFileByName(names.front());
+    return;
+  }
+  // Full names now: each load changes into its file's folder.
+  bool listed = BeginBatchList(names.size(), kBatchSlideshow);
+  for (size_t i = 0; listed && i < names.size(); ++i) listed = AddBatchFile(FullPath(names[i]));
+  if (!listed) {
+    EndBatchList();
+    ReportNoMemoryMain();
+    return;
+  }
+  PostMessage(MainWindow(), WM_USER, cmd::kRunBatch, 0);
 }

@@ -17,5 +17,6 @@ void DeleteCommand();
 // the file loaded.
 bool OpenFileByName(const std::string& path, bool moreToCome = false);
 // The program's command line, one name per argument, so names may hold spaces. One name is
-// opened; of several the first is opened. Nothing happens without names.
+// opened; several become a batch list for the slideshow, run by the posted cmd::kRunBatch.
+// Nothing happens without names.
 void CommandLineStart(const std::vector<std::string>& names);

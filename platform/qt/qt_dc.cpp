@@ -120,8 +120,12 @@ bool QtDC::StretchDIB(const RECT& dest, const RECT& source, const DibView& dib) 
   BitmapInfoHeader h = BitmapInfoHeader::Read(dib.info);
   if (h.biWidth <= 0 || h.biHeight <= 0 || (h.biBitCount != 8 && h.biBitCount != 24)) return false;
   QRect to = ToQRect(dest), from = ToQRect(source);
-  if (to.size() == from.size() && TakesDibRows(surface_)) {
-    CopyDibRows(surface_, dest.left, dest.top, source, dib);
+  if (TakesDibRows(surface_)) {
+    if (to.size() == from.size()) {
+      CopyDibRows(surface_, dest.left, dest.top, source, dib);
+    } else {
+      StretchDibRows(surface_, dest, source, dib);
+    }
     return true;
   }
   // Stretched: only the rows and columns the source rectangle meets become a picture to draw.

@@ -111,6 +111,9 @@ std::vector<uint8_t> PackedDibFromImage(const QImage& source) {
 // A BMP file on the clipboard: its packed DIB follows the 14-byte file header.
 bool IsBmpFile(const QByteArray& bmp) { return bmp.size() > int(kBmpFileHeaderBytes) && bmp.startsWith("BM"); }
 
+// Dialogs and other popups get a dialog's frame.
+bool IsDialogFrame(const WindowRecord& w) { return w.className == "Dialog" || (w.style & WS_POPUP); }
+
 // Qt's default disabled text is nearly the light grey of our dialog backgrounds, so greyed
 // labels vanished; greyed text takes the classic dark grey instead.
 void UseReadableGrayText() {
@@ -220,7 +223,7 @@ void QtPlatform::WindowCreated(HWND hwnd) {
   if (!w->child) {
     native->topLevel = true;
     QWidget* owner = NativeOwner(WidgetOf(TopLevelOf(w->parent)));
-    auto* frame = new FrameWidget(*this, hwnd, owner, w->className == "Dialog" || (w->style & WS_POPUP));
+    auto* frame = new FrameWidget(*this, hwnd, owner, IsDialogFrame(*w));
     frame->setWindowTitle(QString::fromStdString(w->text));
     if (w->icon) frame->setWindowIcon(QIcon(QPixmap::fromImage(IconImageOf(w->icon))));
     native->outer = frame;
@@ -296,6 +299,11 @@ void QtPlatform::Show(HWND hwnd, bool show) {
   if (w->modal) outer->setWindowModality(Qt::ApplicationModal);
   if (w->iconic) {
     outer->showMinimized();
+  } else if (IsBareSurface(hwnd)) {
+    // The window manager keeps a full-screen window above its panels and every other window.
+    outer->showFullScreen();
+    outer->raise();
+    outer->activateWindow();
   } else if (w->zoomed) {
     outer->showMaximized();
   } else if (outer->isMaximized()) {
@@ -470,6 +478,20 @@ void QtPlatform::ScrollSurface(HWND hwnd, int dx, int dy) {
 }
 
 std::unique_ptr<DrawingContext> QtPlatform::CreateMeasuringDC() { return std::make_unique<QtDC>(scratch_); }
+
+RECT QtPlatform::ScreenAreaOf(const RECT& outer) {
+  QRect window = ToQRect(outer);
+  QScreen* best = QGuiApplication::primaryScreen();
+  int bestArea = 0;  // a window on no screen goes to the primary one
+  for (QScreen* screen : QGuiApplication::screens()) {
+    QRect shared = screen->geometry().intersected(window);
+    int area = shared.isEmpty() ? 0 : shared.width() * shared.height();
+    if (area > bestArea) best = screen, bestArea = area;
+  }
+  if (!best) return Backend::ScreenAreaOf(outer);
+  QRect g = best->geometry();
+  return {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
 
 ScreenInfo QtPlatform::Screen() {
   ScreenInfo s;

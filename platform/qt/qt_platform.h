@@ -42,6 +42,7 @@ class QtPlatform : public Backend {
   void SurfaceDrawn(HWND hwnd) override;
   void MenuChanged(HMENU menu) override;
   ScreenInfo Screen() override;
+  RECT ScreenAreaOf(const RECT& outer) override;
   TEXTMETRIC DialogFontMetrics() override;
   TextMask RenderTextMask(const LOGFONT* font, const std::string& text) override;
   std::vector<std::string> FontFamilies() override;

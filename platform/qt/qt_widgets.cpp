@@ -136,11 +136,17 @@ void SurfaceWidget::focusInEvent(QFocusEvent*) {
   if (GetFocus() != hwnd_ && IsWindow(hwnd_)) SetFocus(hwnd_);
 }
 
+bool IsBareSurface(HWND hwnd) {
+  uint32_t style = GetWindowStyle(hwnd);
+  return GetClassName(hwnd) != "Dialog" && (style & WS_POPUP) && !(style & (WS_CAPTION | WS_BORDER | WS_THICKFRAME));
+}
+
 namespace {
 
 // The title-bar buttons the window's style asks for: dialogs and message boxes have neither
 // minimize nor maximize.
-Qt::WindowFlags FrameFlags(uint32_t style, bool dialog) {
+Qt::WindowFlags FrameFlags(HWND hwnd, uint32_t style, bool dialog) {
+  if (IsBareSurface(hwnd)) return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
   Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
@@ -151,7 +157,7 @@ Qt::WindowFlags FrameFlags(uint32_t style, bool dialog) {
 }  // namespace
 
 FrameWidget::FrameWidget(QtPlatform& platform, HWND hwnd, QWidget* owner, bool dialog)
-    : QWidget(owner, FrameFlags(GetWindowStyle(hwnd), dialog)), platform_(platform), hwnd_(hwnd) {}
+    : QWidget(owner, FrameFlags(hwnd, GetWindowStyle(hwnd), dialog)), platform_(platform), hwnd_(hwnd) {}
 
 void FrameWidget::GeometryChanged() {
   if (!isVisible()) return;

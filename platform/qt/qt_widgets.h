@@ -75,5 +75,9 @@ class FrameWidget : public QWidget {
   HWND hwnd_;
 };
 
+// A popup without caption, border or frame that is not a dialog: shown frameless, full
+// screen, above the other windows.
+bool IsBareSurface(HWND hwnd);
+
 // A Qt key event as our key message (key down or up) for a window.
 void PostQtKey(HWND hwnd, QKeyEvent* event, bool down);

@@ -293,6 +293,8 @@ TEST_F(MainWindowTest, SecondCommandLineRequestDoesNothing) {
 }
 
 // Command-line names as the program receives them, one per argument: which file ends up open.
+// Several names run as a slideshow (here one without pauses, in the window), which ends on
+// the last of them.
 struct CommandLineCase {
   const char* label;
   std::vector<std::string> names;  // files written into the scratch folder, in argument order
@@ -301,16 +303,21 @@ struct CommandLineCase {
 
 class CommandLineTest : public MainWindowTest, public ::testing::WithParamInterface<CommandLineCase> {};
 
-TEST_P(CommandLineTest, OpensTheFirstNameWhole) {
-  std::vector<std::string> paths;
+TEST_P(CommandLineTest, OpensEachNameWhole) {
   for (const std::string& name : GetParam().names) {
     std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
-    paths.push_back(WritePicture(name, 20, 10));
+    WritePicture(name, 20, 10);
   }
-  TheShellState().commandLineFiles = paths;
+  // Names as typed in the folder the program starts in; each load changes the folder.
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+  TheSettings().sSFullScreen = 0;
+  TheSettings().sSNSecondsDelay = 0;
+  TheShellState().commandLineFiles = GetParam().names;
   SendMessage(main, WM_USER, cmd::kOpenCommandLine);
+  Drain();
   ASSERT_TRUE(MainPicture().HasPicture());
   EXPECT_EQ(TheViewerState().currentPath, Path(GetParam().opened));
+  EXPECT_TRUE(platform.openedDialogs.empty()) << BoxText(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,9 +328,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"OneNameWithSpaces", {"beach day.bmp"}, "beach day.bmp"},
         CommandLineCase{"FolderAndNameWithSpaces", {"summer 2024/ beach  day .bmp"},
                         "summer 2024/ beach  day .bmp"},
-        CommandLineCase{"TwoNamesOpenTheFirst", {"a.bmp", "b.bmp"}, "a.bmp"},
-        CommandLineCase{"TwoNamesWithSpacesOpenTheFirst", {"first one.bmp", "second one.bmp"},
-                        "first one.bmp"}),
+        CommandLineCase{"TwoNamesShowBoth", {"a.bmp", "b.bmp"}, "b.bmp"},
+        CommandLineCase{"TwoNamesWithSpacesShowBoth", {"first one.bmp", "second one.bmp"},
+                        "second one.bmp"},
+        CommandLineCase{"NamesInOtherFoldersStayFull", {"x/a.bmp", "y/b.bmp"}, "y/b.bmp"}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.label); });
 
 // The reader reports progress row by row while it quantizes a true-colour file as it reads.
