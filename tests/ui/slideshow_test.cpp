@@ -203,8 +203,10 @@ TEST_F(SlideshowTest, CyclingOverFilesThatAllFailEndsAfterOnePass) {
   TheSettings().sSCycle = 1;
   std::ofstream(Path("x.bmp")) << "not a picture";
   std::ofstream(Path("y.bmp")) << "not one either";
+  // Another pass would ask a third time; Yes then ends the show in any case.
+  for (int answer : {kNo, kNo, kYes}) platform.WhenDialogOpens(dlg::kQuestionBox).Press(answer);
   RunCommandLine({"x.bmp", "y.bmp"});
-  // Each failure: the loader's warning, then the question (closed: No).
+  // Each failure: the loader's warning, then the question.
   EXPECT_EQ(platform.openedDialogs.size(), 4u);
   EXPECT_EQ(TheShellState().longOpActive, 0);
 }
