@@ -10,8 +10,9 @@
 BatchList& TheBatchList() { return ProcessRecord<BatchList>(); }
 
 bool BeginBatchList(size_t count, int destination) {
-  int previous = TheSettings().dropTo;
+  // A list still active gives its saved value back first, so that is what this one keeps.
   EndBatchList();
+  int previous = TheSettings().dropTo;
   BatchList& list = TheBatchList();
   try {
     list.names.reserve(count);
