@@ -99,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A source reaching past the picture draws only the picture's part.
         DrawCase{"SourcePastThePicture", 24, {3, 2, 13, 10}, {2, 1, 12, 9}},
         DrawCase{"StretchedTwice", 24, {1, 0, 11, 8}, {1, 1, 6, 5}},
-        DrawCase{"IndexedStretchedTwice", 8, {0, 1, 8, 9}, {3, 0, 7, 4}}),
+        DrawCase{"IndexedStretchedTwice", 8, {0, 1, 8, 9}, {3, 0, 7, 4}},
+        // Shrunk, as the full-screen view draws a large picture: rows and columns are left out.
+        DrawCase{"ShrunkWhole", 24, {1, 1, 4, 3}, {0, 0, kWidth, kHeight}},
+        DrawCase{"IndexedShrunkWhole", 8, {2, 2, 6, 5}, {0, 0, kWidth, kHeight}},
+        DrawCase{"StretchedPastEverySurfaceEdge", 24, {-5, -4, 16, 12}, {0, 0, kWidth, kHeight}},
+        DrawCase{"StretchedFromPastThePicture", 8, {0, 0, 12, 9}, {-2, -1, 10, 8}}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

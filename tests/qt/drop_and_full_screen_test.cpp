@@ -1,0 +1,95 @@
+// The Qt backend's part in drops and the full-screen view: file URLs dropped on a window (as
+// file managers send them, text/uri-list) arrive as WM_DROPFILES with local file names, and a
+// bare popup becomes a frameless window above the others covering its screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScreen>
+
+#include "base/process_record.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+std::vector<std::string>& DroppedNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+LRESULT DropProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_DROPFILES) return DefWindowProc(hwnd, message, wParam, lParam);
+  HDROP drop = HDROP(wParam);
+  for (int i = 0; i < DragQueryFileCount(drop); ++i) DroppedNames().push_back(DragQueryFile(drop, i));
+  DragFinish(drop);
+  return 0;
+}
+
+class QtDropTest : public ::testing::Test {
+ protected:
+  QtDropTest() {
+    ResetProcessRecords();
+    DroppedNames().clear();
+    WNDCLASS c;
+    c.lpszClassName = "QtDropTest";
+    c.lpfnWndProc = DropProc;
+    RegisterClass(c);
+    window = CreateWindow("QtDropTest", "drop", WS_OVERLAPPEDWINDOW, 20, 20, 200, 150, nullptr, 0);
+    ShowWindow(window, SW_SHOW);
+  }
+  ~QtDropTest() override { DestroyWindow(window); }
+
+  // A drop of `uriList` (text/uri-list) onto the window's frame, then our queue dispatched.
+  void DropUris(const QByteArray& uriList) {
+    QMimeData data;
+    data.setData("text/uri-list", uriList);
+    QWidget* frame = platform.WidgetOf(window);
+    // As a file manager's drag: entering makes the window the drop target, then the drop.
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &drop);
+    MSG msg;
+    while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  }
+
+  QtPlatform platform;
+  HWND window = nullptr;
+};
+
+TEST_F(QtDropTest, FileUrlsArriveAsLocalNamesInOrder) {
+  DragAcceptFiles(window, true);
+  DropUris("file:///tmp/beach%20day.jpg\r\nfile:///srv/b.gif\r\n");
+  EXPECT_EQ(DroppedNames(), (std::vector<std::string>{"/tmp/beach day.jpg", "/srv/b.gif"}));
+}
+
+TEST_F(QtDropTest, OnlyLocalFilesAreDropped) {
+  DragAcceptFiles(window, true);
+  DropUris("https://example.org/a.jpg\r\nfile:///tmp/c.tga\r\n");
+  EXPECT_EQ(DroppedNames(), (std::vector<std::string>{"/tmp/c.tga"}));
+}
+
+TEST_F(QtDropTest, WindowThatRefusesFilesGetsNothing) {
+  DragAcceptFiles(window, false);
+  DropUris("file:///tmp/a.jpg\r\n");
+  EXPECT_TRUE(DroppedNames().empty());
+}
+
+TEST_F(QtDropTest, BarePopupIsAFramelessWindowAboveTheOthers) {
+  RECT screen = MonitorRectOf(window);
+  QRect expected = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(screen, (RECT{expected.x(), expected.y(), expected.x() + expected.width(), expected.y() + expected.height()}));
+  HWND bare = CreateWindow("QtDropTest", "", WS_POPUP, screen.left, screen.top, screen.right - screen.left,
+                           screen.bottom - screen.top, nullptr, 0);
+  ShowWindow(bare, SW_SHOWNORMAL);
+  QWidget* widget = platform.WidgetOf(bare);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_TRUE(widget->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(widget->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(widget->isFullScreen());
+  EXPECT_FALSE(platform.WidgetOf(window)->windowFlags() & Qt::FramelessWindowHint);
+  DestroyWindow(bare);
+}
+
+}  // namespace
