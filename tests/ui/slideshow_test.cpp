@@ -162,14 +162,17 @@ TEST_F(SlideshowTest, InteractiveShowWaitsForAClickOnEachPicture) {
 TEST_F(SlideshowTest, InWindowShowFitsTheWindowToEachPicture) {
   TheSettings().sSAuto = 0;
   TheSettings().sSFullScreen = 0;
+  WritePicture("a.bmp", 200, 100);
+  WritePicture("b.bmp", 300, 120);
   Clicker user(-1);
-  RunCommandLine(ThreePictures());
-  EXPECT_EQ(user.clicks, 2);
+  RunCommandLine({"a.bmp", "b.bmp"});
+  EXPECT_EQ(user.clicks, 1);
   EXPECT_FALSE(TheShellState().fullScreenActive);
   RECT client;
   GetClientRect(main, client);
-  EXPECT_EQ(client.right, 40);
-  EXPECT_EQ(platform.PixelAt(main, 39, 9), PatternAt(39, 9));
+  EXPECT_EQ(client.right, 300);
+  EXPECT_EQ(client.bottom, 120);
+  EXPECT_EQ(platform.PixelAt(main, 299, 119), PatternAt(299, 119));
 }
 
 TEST_F(SlideshowTest, CyclingShowRunsUntilCancelledAndGivesTheMenuBack) {
