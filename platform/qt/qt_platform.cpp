@@ -111,9 +111,6 @@ std::vector<uint8_t> PackedDibFromImage(const QImage& source) {
 // A BMP file on the clipboard: its packed DIB follows the 14-byte file header.
 bool IsBmpFile(const QByteArray& bmp) { return bmp.size() > int(kBmpFileHeaderBytes) && bmp.startsWith("BM"); }
 
-// Dialogs and other popups get a dialog's frame.
-bool IsDialogFrame(const WindowRecord& w) { return w.className == "Dialog" || (w.style & WS_POPUP); }
-
 // Qt's default disabled text is nearly the light grey of our dialog backgrounds, so greyed
 // labels vanished; greyed text takes the classic dark grey instead.
 void UseReadableGrayText() {
@@ -223,7 +220,7 @@ void QtPlatform::WindowCreated(HWND hwnd) {
   if (!w->child) {
     native->topLevel = true;
     QWidget* owner = NativeOwner(WidgetOf(TopLevelOf(w->parent)));
-    auto* frame = new FrameWidget(*this, hwnd, owner, IsDialogFrame(*w));
+    auto* frame = new FrameWidget(*this, hwnd, owner, w->className == "Dialog" || (w->style & WS_POPUP));
     frame->setWindowTitle(QString::fromStdString(w->text));
     if (w->icon) frame->setWindowIcon(QIcon(QPixmap::fromImage(IconImageOf(w->icon))));
     native->outer = frame;
