@@ -1,7 +1,9 @@
-// Batch compression of 100 BMP files through the viewer's batch driver (on the headless
-// backend, so only the work is timed), against loading and saving each file as JPEG directly,
-// which is what ombrix-cli convert does for one file.
+// Batch compression of 100 BMP files through the viewer's batch driver (the Qt backend,
+// offscreen: each picture is shown as it is compressed), against loading and saving each file
+// as JPEG directly, which is what ombrix-cli convert does for one file.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +13,7 @@
 #include "../bench_pictures.h"
 #include "base/process_record.h"
 #include "batch/batch_list.h"
-#include "platform/headless/headless.h"
+#include "platform/qt/qt_platform.h"
 #include "resources/commands.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
@@ -20,6 +22,11 @@ namespace {
 
 constexpr int kFiles = 100;
 constexpr int kWidth = 1024, kHeight = 768;
+
+// The JPEG files of an earlier run, removed: the batch asks before replacing them.
+void RemoveOutputs(const std::vector<std::string>& sources) {
+  for (const std::string& name : sources) std::filesystem::remove(std::filesystem::path(name).replace_extension(".jpg"));
+}
 
 // The BMP files, written once.
 const std::vector<std::string>& Sources() {
@@ -41,14 +48,23 @@ const std::vector<std::string>& Sources() {
 
 void BM_BatchCompressThroughTheDriver(benchmark::State& state) {
   const std::vector<std::string>& sources = Sources();
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "ombrix-bench-qt";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);  // lives to the end of the process
+  (void)app;
   ResetProcessRecords();
-  HeadlessPlatform platform;
+  QtPlatform platform;
   setenv("OMBRIX_INI", bench::ScratchPath("batch.ini").c_str(), 1);
   StartArguments arguments;
   arguments.executablePath = "/opt/ombrix/bin/ombrix";
   StartUp(arguments);
   HWND main = TheShellState().mainWindow;
   for (auto _ : state) {
+    state.PauseTiming();
+    RemoveOutputs(sources);
+    state.ResumeTiming();
     BeginBatchList(sources.size(), kBatchCompress);
     for (const std::string& name : sources) AddBatchFile(name);
     SendMessage(main, WM_USER, cmd::kRunBatch);
@@ -61,6 +77,9 @@ BENCHMARK(BM_BatchCompressThroughTheDriver)->Unit(benchmark::kMillisecond);
 void BM_LoadAndSaveEachAsJpeg(benchmark::State& state) {
   const std::vector<std::string>& sources = Sources();
   for (auto _ : state) {
+    state.PauseTiming();
+    RemoveOutputs(sources);
+    state.ResumeTiming();
     for (const std::string& name : sources) {
       DIBImage picture;
       picture.LoadFile(name);
