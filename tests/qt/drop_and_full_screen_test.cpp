@@ -9,7 +9,12 @@
 #include <QScreen>
 
 #include "base/process_record.h"
+#include "image/dib_image.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/main_picture.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "support/scratch_files.h"
 
 namespace {
 
@@ -40,11 +45,12 @@ class QtDropTest : public ::testing::Test {
   }
   ~QtDropTest() override { DestroyWindow(window); }
 
-  // A drop of `uriList` (text/uri-list) onto the window's frame, then our queue dispatched.
-  void DropUris(const QByteArray& uriList) {
+  // A drop of `uriList` (text/uri-list) onto a window's frame, then our queue dispatched.
+  void DropUris(const QByteArray& uriList) { DropUrisOn(window, uriList); }
+  void DropUrisOn(HWND target, const QByteArray& uriList) {
     QMimeData data;
     data.setData("text/uri-list", uriList);
-    QWidget* frame = platform.WidgetOf(window);
+    QWidget* frame = platform.WidgetOf(target);
     // As a file manager's drag: entering makes the window the drop target, then the drop.
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame, &enter);
@@ -90,6 +96,24 @@ TEST_F(QtDropTest, BarePopupIsAFramelessWindowAboveTheOthers) {
   EXPECT_TRUE(widget->isFullScreen());
   EXPECT_FALSE(platform.WidgetOf(window)->windowFlags() & Qt::FramelessWindowHint);
   DestroyWindow(bare);
+}
+
+TEST_F(QtDropTest, FileDroppedOnTheMainWindowOpens) {
+  test_support::ScratchDir scratch;
+  setenv("OMBRIX_INI", scratch.File("ombrix.ini").c_str(), 1);
+  StartArguments arguments;
+  arguments.executablePath = "/opt/ombrix/bin/ombrix";
+  ASSERT_TRUE(StartUp(arguments));
+  DIBImage picture;
+  picture.Create(30, 20, true, nullptr, 0, 0);
+  picture.SetFormatCode(FormatCode::WindowsBmp);
+  std::string path = scratch.File("dropped picture.bmp");
+  ASSERT_TRUE(picture.SaveFile(path));
+  DropUrisOn(TheShellState().mainWindow, QUrl::fromLocalFile(QString::fromStdString(path)).toEncoded() + "\r\n");
+  EXPECT_EQ(MainPicture().Width(), 30);
+  EXPECT_EQ(GetWindowText(TheShellState().mainWindow).rfind("dropped picture.bmp (30x20", 0), 0u)
+      << GetWindowText(TheShellState().mainWindow);
+  unsetenv("OMBRIX_INI");
 }
 
 }  // namespace
