@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScreen>
+#include <filesystem>
 
 #include "base/process_record.h"
 #include "image/dib_image.h"
@@ -99,6 +100,8 @@ TEST_F(QtDropTest, BarePopupIsAFramelessWindowAboveTheOthers) {
 }
 
 TEST_F(QtDropTest, FileDroppedOnTheMainWindowOpens) {
+  // Opening changes into the file's folder, which goes with the scratch folder.
+  std::filesystem::path before = std::filesystem::current_path();
   test_support::ScratchDir scratch;
   setenv("OMBRIX_INI", scratch.File("ombrix.ini").c_str(), 1);
   StartArguments arguments;
@@ -114,6 +117,7 @@ TEST_F(QtDropTest, FileDroppedOnTheMainWindowOpens) {
   EXPECT_EQ(GetWindowText(TheShellState().mainWindow).rfind("dropped picture.bmp (30x20", 0), 0u)
       << GetWindowText(TheShellState().mainWindow);
   unsetenv("OMBRIX_INI");
+  std::filesystem::current_path(before);
 }
 
 }  // namespace
