@@ -8,6 +8,7 @@
 
 inline constexpr const char* kFullScreenClass = "OmbrixFull";
 
+// Registers the view's window class and has every message box end the view before it opens.
 bool RegisterFullScreenClass();
 LRESULT FULLWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
