@@ -147,7 +147,8 @@ void DeleteCommand() {
 
 bool OpenFileByName(const std::string& path, bool moreToCome) {
   bool loaded = LoadNamed(path);
-  if (!loaded && JobRunning()) AskCancelRemaining(moreToCome);
+  // A load the user cancelled needs no second question about the files after it.
+  if (!loaded && JobRunning() && !JobStopping()) AskCancelRemaining(moreToCome);
   MarkPictureSaved();
   EndBusy();
   RefreshTitle();

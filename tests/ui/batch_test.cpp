@@ -5,8 +5,10 @@
 #include <iterator>
 
 #include "batch/batch_list.h"
+#include "batch/ui/file_command.h"
 #include "main_window_fixture.h"
 #include "platform/backend.h"
+#include "shell/long_operations.h"
 
 namespace {
 
@@ -178,6 +180,16 @@ TEST_F(BatchTest, FileThatFailsToLoadIsReportedAndTheBatchGoesOn) {
   EXPECT_TRUE(Exists("a.jpg"));
   EXPECT_FALSE(Exists("bad.jpg"));
   EXPECT_TRUE(Exists("c.jpg"));
+}
+
+TEST_F(BatchTest, LoadFailingAfterACancelAsksNothingMore) {
+  std::ofstream(Path("bad.bmp")) << "not a picture";
+  BeginJob();
+  TheShellState().cancelRequested = 1;  // confirmed while the file was being read
+  EXPECT_FALSE(OpenFileByName(Path("bad.bmp"), true));
+  EXPECT_EQ(TheShellState().cancelRequested, 1);
+  EndJob();
+  ASSERT_EQ(platform.openedDialogs.size(), 1u) << "the loader's warning only, not " << BoxText(1);
 }
 
 TEST_F(BatchTest, FailedSaveStopsTheBatchAfterThatFile) {
