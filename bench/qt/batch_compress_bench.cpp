@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -57,6 +58,7 @@ void BM_BatchCompressThroughTheDriver(benchmark::State& state) {
   ResetProcessRecords();
   QtPlatform platform;
   setenv("OMBRIX_INI", bench::ScratchPath("batch.ini").c_str(), 1);
+  std::atexit([] { std::remove(bench::ScratchPath("batch.ini").c_str()); });
   StartArguments arguments;
   arguments.executablePath = "/opt/ombrix/bin/ombrix";
   StartUp(arguments);

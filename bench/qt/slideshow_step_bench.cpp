@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -36,6 +37,7 @@ void StartProgram() {
   static bool started = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("OMBRIX_INI", bench::ScratchPath("step.ini").c_str(), 1);
+    std::atexit([] { std::remove(bench::ScratchPath("step.ini").c_str()); });
     static int argc = 1;
     static char name[] = "ombrix-bench-qt";
     static char* argv[] = {name, nullptr};
