@@ -3,21 +3,14 @@
 // as JPEG directly, which is what ombrix-cli convert does for one file.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../bench_pictures.h"
-#include "base/process_record.h"
 #include "batch/batch_list.h"
-#include "platform/qt/qt_platform.h"
 #include "resources/commands.h"
-#include "shell/shell_state.h"
-#include "shell/startup.h"
+#include "viewer_program.h"
 
 namespace {
 
@@ -49,20 +42,7 @@ const std::vector<std::string>& Sources() {
 
 void BM_BatchCompressThroughTheDriver(benchmark::State& state) {
   const std::vector<std::string>& sources = Sources();
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "ombrix-bench-qt";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);  // lives to the end of the process
-  (void)app;
-  ResetProcessRecords();
-  QtPlatform platform;
-  setenv("OMBRIX_INI", bench::ScratchPath("batch.ini").c_str(), 1);
-  std::atexit([] { std::remove(bench::ScratchPath("batch.ini").c_str()); });
-  StartArguments arguments;
-  arguments.executablePath = "/opt/ombrix/bin/ombrix";
-  StartUp(arguments);
-  HWND main = TheShellState().mainWindow;
+  HWND main = bench::StartViewerProgram();
   for (auto _ : state) {
     state.PauseTiming();
     RemoveOutputs(sources);
@@ -72,7 +52,6 @@ void BM_BatchCompressThroughTheDriver(benchmark::State& state) {
     SendMessage(main, WM_USER, cmd::kRunBatch);
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kFiles);
-  ResetProcessRecords();
 }
 BENCHMARK(BM_BatchCompressThroughTheDriver)->Unit(benchmark::kMillisecond);
 
