@@ -79,6 +79,8 @@ enum PrinterOptionsControl : int {
   kPrinterColsLabel = 104,
   kPrinterRowsLabel = 105,
   kPrinterCenterCheck = 106,
+};
+
 // Slideshow Options.
 enum SlideshowControl : int {
   kSlideAutomatic = 101,

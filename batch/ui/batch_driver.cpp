@@ -5,6 +5,7 @@
 #include "batch/batch_list.h"
 #include "batch/ui/batch_compress.h"
 #include "batch/ui/file_command.h"
+#include "batch/ui/print_command.h"
 #include "settings/settings.h"
 #include "shell/app.h"
 
@@ -28,6 +29,20 @@ void RunSlideshow(HDROP drop) {
   }
 }
 
+// The Print dialog once, then each picture that loaded as a page of its own; a failed print
+// stops the batch (the user has been told why).
+void RunPrinting(HDROP drop) {
+  if (PrintDialog(MainWindow()) != 1) return;
+  int count = QueryBatchFileCount(drop);
+  for (int i = 0; i < count && !JobStopping(); ++i) {
+    ShowProgressMenu(menu::kLoading);
+    if (!OpenFileByName(QueryBatchFile(drop, i), i + 1 < count) || JobStopping()) continue;
+    ShowProgressMenu(menu::kPrinting);
+    if (PrintPicture() == 0) StopJob();
+  }
+  RefreshTitle();
+}
+
 struct Destination {
   int code;
   const char* dropName;     // in the confirmation of drops; null: not asked
@@ -38,7 +53,7 @@ struct Destination {
 constexpr Destination kDestinations[] = {
     {kBatchSlideshow, nullptr, RunSlideshow, nullptr},
     {kBatchCompress, "Compress", RunCompression, nullptr},
-    {kBatchPrint, "Printer", nullptr, "Printing is not available yet."},
+    {kBatchPrint, "Printer", RunPrinting, nullptr},
     {kBatchContactSheet, "Contact Sheet", nullptr, "The contact sheet is not available yet."},
 };
 

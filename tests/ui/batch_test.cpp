@@ -1,11 +1,12 @@
 // The batch driver on the headless backend: drops and their confirmation, the destinations
-// that are not available, and batch compression with its rules for existing files, failed
+// that are not available, batch printing, and batch compression with its rules for existing files, failed
 // loads and failed saves.
 #include <fstream>
 #include <iterator>
 
 #include "batch/batch_list.h"
 #include "batch/ui/file_command.h"
+#include "batch/ui/print_command.h"
 #include "main_window_fixture.h"
 #include "platform/backend.h"
 #include "shell/long_operations.h"
@@ -100,7 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DropCase{"CompressYes", kBatchCompress, kYes, "Are you sure you want to drop to Compress?", true},
         DropCase{"CompressNo", kBatchCompress, kNo, "Are you sure you want to drop to Compress?", false},
-        DropCase{"PrinterIsNotAvailable", kBatchPrint, kOk, "Printing is not available yet.", false},
         DropCase{"ContactSheetIsNotAvailable", kBatchContactSheet, kOk,
                  "The contact sheet is not available yet.", false}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.label); });
@@ -202,6 +202,39 @@ TEST_F(BatchTest, FailedSaveStopsTheBatchAfterThatFile) {
   EXPECT_FALSE(Exists("b.jpg"));
   EXPECT_EQ(TheShellState().longOpActive, 0);
   EXPECT_EQ(GetMenu(main), TheShellState().mainMenu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BatchTest, PrintingAsksOnceAndPrintsEachLoadedPictureOnItsOwnPage) {
+  WritePicture("a.bmp", 20, 10);
+  WritePicture("b.bmp", 30, 12);
+  platform.WhenDialogOpens(kPrintDialog).Press(IDOK);
+  RunList({"a.bmp", "b.bmp"}, kBatchPrint);
+  ASSERT_EQ(platform.printing.documents.size(), 2u);
+  EXPECT_EQ(platform.printing.documents[0].draws.at(0).pictureWidth, 20);
+  EXPECT_EQ(platform.printing.documents[1].draws.at(0).pictureWidth, 30);
+  EXPECT_EQ(platform.openedDialogs.size(), 1u) << "only the Print dialog";
+  EXPECT_EQ(TheShellState().longOpActive, 0);
+}
+
+TEST_F(BatchTest, PrintingCancelledInThePrintDialogPrintsNothing) {
+  WritePicture("a.bmp", 20, 10);
+  platform.WhenDialogOpens(kPrintDialog).Press(IDCANCEL);
+  RunList({"a.bmp"}, kBatchPrint);
+  EXPECT_TRUE(platform.printing.documents.empty());
+  EXPECT_FALSE(MainPicture().HasPicture()) << "no file is opened";
+}
+
+TEST_F(BatchTest, AFailedPrintStopsTheBatch) {
+  WritePicture("a.bmp", 20, 10);
+  WritePicture("b.bmp", 30, 12);
+  platform.printing.failStartDoc = true;
+  platform.WhenDialogOpens(kPrintDialog).Press(IDOK);
+  RunList({"a.bmp", "b.bmp"}, kBatchPrint);
+  EXPECT_EQ(TheViewerState().currentPath, Path("a.bmp")) << "b.bmp is not opened";
 }
 
 }  // namespace
