@@ -138,6 +138,7 @@ class Backend {
   virtual void MenuChanged(HMENU menu) {}
 
   virtual ScreenInfo Screen() = 0;
+  virtual bool PlacesWindows() { return true; }
   virtual FrameInsets TopLevelInsets(uint32_t style, bool hasMenu);
   // The screen holding most of a window's outer rectangle (one screen: the screen).
   virtual RECT ScreenAreaOf(const RECT& outer);

@@ -62,7 +62,7 @@ HBRUSH CreateSolidBrush(COLORREF colour);
 bool DeleteBrush(HBRUSH brush);
 // The colour of a brush; false for the hollow brush and unknown handles.
 bool GetBrushColor(HBRUSH brush, COLORREF& colour);
-enum SystemColor : int { COLOR_WINDOW = 5, COLOR_WINDOWTEXT = 8, COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16, COLOR_BTNTEXT = 18, COLOR_BTNHIGHLIGHT = 20 };
+enum SystemColor : int { COLOR_SCROLLBAR = 0, COLOR_ACTIVECAPTION = 2, COLOR_WINDOW = 5, COLOR_WINDOWFRAME = 6, COLOR_WINDOWTEXT = 8, COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16, COLOR_BTNTEXT = 18, COLOR_BTNHIGHLIGHT = 20 };
 COLORREF GetSysColor(SystemColor which);
 
 // DrawText flags.
@@ -138,7 +138,7 @@ enum SystemMetric : int {
   SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CYCAPTION = 4,
   SM_CXBORDER = 5, SM_CYBORDER = 6, SM_CXDLGFRAME = 7, SM_CYDLGFRAME = 8, SM_CXICON = 11,
   SM_CYICON = 12, SM_CXCURSOR = 13, SM_CYCURSOR = 14, SM_CYMENU = 15, SM_CXFULLSCREEN = 16,
-  SM_CYFULLSCREEN = 17, SM_CXFRAME = 32, SM_CYFRAME = 33,
+  SM_CYFULLSCREEN = 17, SM_CXSIZE = 30, SM_CXFRAME = 32, SM_CYFRAME = 33,
 };
 int GetSystemMetrics(SystemMetric which);
 

@@ -32,7 +32,10 @@ struct SysColourEntry {
   SystemColor which;
   COLORREF colour;
 };
-constexpr std::array<SysColourEntry, 6> kSysColours = {{
+constexpr std::array<SysColourEntry, 9> kSysColours = {{
+    {COLOR_SCROLLBAR, RGB(192, 192, 192)},
+    {COLOR_ACTIVECAPTION, RGB(0, 0, 128)},
+    {COLOR_WINDOWFRAME, RGB(0, 0, 0)},
     {COLOR_WINDOW, RGB(255, 255, 255)},
     {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
     {COLOR_BTNFACE, RGB(192, 192, 192)},
@@ -174,7 +177,8 @@ int GetSystemMetrics(SystemMetric which) {
     case SM_CYSCREEN: return s.height;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return s.scrollBarWidth;
-    case SM_CYCAPTION: return s.CaptionHeight();
+    case SM_CYCAPTION:
+    case SM_CXSIZE: return s.CaptionHeight();  // the caption's buttons are square
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
     case SM_CXDLGFRAME:

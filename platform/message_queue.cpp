@@ -168,7 +168,7 @@ void PostMouseMessage(HWND hwnd, UINT message, POINT client, WPARAM keys) {
     if (IsButtonDown(message) && top != State().active) {
       LRESULT answer = SendMessage(top, WM_MOUSEACTIVATE, WPARAM(HandleNumber(top)),
                                    MAKELPARAM(HTCLIENT, uint16_t(message)));
-      Activate(top);
+      if (answer != MA_NOACTIVATE) Activate(top);
       if (answer == MA_ACTIVATEANDEAT) return;
     }
   }

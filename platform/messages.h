@@ -211,6 +211,7 @@ constexpr uint16_t WA_INACTIVE = 0;
 constexpr uint16_t WA_ACTIVE = 1;
 constexpr LRESULT MA_ACTIVATE = 1;
 constexpr LRESULT MA_ACTIVATEANDEAT = 2;
+constexpr LRESULT MA_NOACTIVATE = 3;  // the click goes through, the activation stays where it was
 constexpr uint16_t HTCLIENT = 1;
 
 // Mouse key state bits.
@@ -224,6 +225,7 @@ constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMINIMIZED = 2;
 constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOWNOACTIVATE = 4;
 constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
 constexpr int SW_SHOWMINNOACTIVE = 7;

@@ -83,6 +83,17 @@ struct IconImage {
   std::vector<std::pair<char, COLORREF>> palette;
 };
 
+// A small 16-colour bitmap (the toolbar's button images): each row a string of palette letters;
+// '.' is the button face, so the image sits on any face colour.
+struct BitmapImage {
+  int id;
+  std::vector<std::string> rows;
+};
+// The 16 colours of bitmap images by letter: k black, r maroon, g green, y olive, b navy,
+// m purple, c teal, s silver, d grey, R red, G lime, Y yellow, B blue, M fuchsia, C aqua, w white.
+// False for a letter outside the set ('.' included).
+bool BitmapPaletteColour(char letter, COLORREF& colour);
+
 // Lookup of the program's resources; null when absent. Tests may add their own with
 // RegisterDialogTemplate (a later registration with the same number wins).
 const DialogTemplate* FindDialogTemplate(int id);
@@ -91,3 +102,4 @@ const MenuTemplate* FindMenuTemplate(int id);
 const AcceleratorTable* FindAcceleratorTable(const std::string& name);
 const CursorImage* FindCursorImage(int id);
 const IconImage* FindIconImage(int id);
+const BitmapImage* FindBitmapImage(int id);

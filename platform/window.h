@@ -62,6 +62,10 @@ LRESULT DispatchMessage(const MSG& msg);
 // Number of messages waiting in our queue (tests and diagnostics).
 size_t PendingMessageCount();
 
+// Whether the window system lets the program place its top-level windows (not so on a Wayland
+// session: windows that must stand beside another become its children there).
+bool CanPlaceWindows();
+
 // Texts and geometry. Window rectangles are in screen pixels; client rectangles start at 0,0.
 void SetWindowText(HWND hwnd, const std::string& text);
 std::string GetWindowText(HWND hwnd);

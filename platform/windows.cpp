@@ -330,6 +330,8 @@ bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   return true;
 }
 
+bool CanPlaceWindows() { return TheBackend().PlacesWindows(); }
+
 bool ShowWindow(HWND hwnd, int showCommand) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w) return false;
@@ -354,7 +356,7 @@ bool ShowWindow(HWND hwnd, int showCommand) {
       Notify(hwnd, WindowChange::Visibility);
     }
   }
-  if (show && !iconic && showCommand != SW_SHOWNA && !w->child && State().active != hwnd) {
+  if (show && !iconic && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE && !w->child && State().active != hwnd) {
     HWND previous = State().active;
     State().active = hwnd;
     if (IsWindow(previous)) SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, 0);

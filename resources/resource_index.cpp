@@ -51,3 +51,23 @@ const CursorImage* FindCursorImage(int id) {
 const IconImage* FindIconImage(int id) {
   return FindIn(ProgramIcons(), id, [](const IconImage& i) { return i.id; });
 }
+
+const BitmapImage* FindBitmapImage(int id) {
+  return FindIn(ProgramBitmaps(), id, [](const BitmapImage& b) { return b.id; });
+}
+
+bool BitmapPaletteColour(char letter, COLORREF& colour) {
+  static constexpr std::pair<char, COLORREF> kColours[] = {
+      {'k', RGB(0, 0, 0)},       {'r', RGB(128, 0, 0)},     {'g', RGB(0, 128, 0)},   {'y', RGB(128, 128, 0)},
+      {'b', RGB(0, 0, 128)},     {'m', RGB(128, 0, 128)},   {'c', RGB(0, 128, 128)}, {'s', RGB(192, 192, 192)},
+      {'d', RGB(128, 128, 128)}, {'R', RGB(255, 0, 0)},     {'G', RGB(0, 255, 0)},   {'Y', RGB(255, 255, 0)},
+      {'B', RGB(0, 0, 255)},     {'M', RGB(255, 0, 255)},   {'C', RGB(0, 255, 255)}, {'w', RGB(255, 255, 255)},
+  };
+  for (const auto& [l, c] : kColours) {
+    if (l == letter) {
+      colour = c;
+      return true;
+    }
+  }
+  return false;
+}

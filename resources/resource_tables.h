@@ -11,6 +11,7 @@ const std::vector<MenuTemplate>& ProgramMenus();
 const std::vector<AcceleratorTable>& ProgramAccelerators();
 const std::vector<CursorImage>& ProgramCursors();
 const std::vector<IconImage>& ProgramIcons();
+const std::vector<BitmapImage>& ProgramBitmaps();
 
 // Dialog tables by subsystem.
 const std::vector<DialogTemplate>& ShellDialogs();

@@ -1,6 +1,7 @@
 // The facade's own entries, each over the shell's state and windows.
 #include "shell/app.h"
 
+#include "settings/settings.h"
 #include "shell/picture_paint.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
@@ -34,3 +35,8 @@ bool JobStopping() {
 void StopJob() { TheShellState().cancelRequested = 1; }
 
 void SetJpegButton(int setup) { RunHook(TheShellHooks().setJpegButton, setup); }
+
+void RefreshToolbarLayout() {
+  const Settings& settings = TheSettings();
+  RunHook(TheShellHooks().refreshToolbarLayout, settings.tBarCaption != 0, settings.tBarRight == 0);
+}

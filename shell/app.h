@@ -62,3 +62,5 @@ void StopJob();
 
 // The toolbar's JPEG button shows decompression set `setup` (0 Normal, 1 Preview).
 void SetJpegButton(int setup);
+// "TBarCaption" or "TBarRight" changed: the toolbar collapses, expands or changes sides at once.
+void RefreshToolbarLayout();

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_device_pixels.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_session.h"
 #include "shell/command_options.h"
 #include "shell/message_loop.h"
 #include "shell/shell_state.h"
@@ -80,6 +81,15 @@ void WatchFirstPaint(QtPlatform& platform) {
   watch->start(0);
 }
 
+// On a Wayland session the program asks for Qt's X11 platform (XWayland) unless the user chose
+// one: placing windows, the toolbar beside the main window and screen capture need it. Without
+// a reachable X server Qt stays on Wayland and the toolbar docks inside the main window.
+void PreferX11OnWayland() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland") return;
+  if (XServerReachable()) qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +104,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   UseDevicePixels();
+  PreferX11OnWayland();
   QApplication app(argc, argv);
   // Again, without the options Qt has taken for itself.
   CommandOptions options = ParseCommandOptions(argc, argv);

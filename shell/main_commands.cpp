@@ -28,6 +28,7 @@
 #include "shell/main_window.h"
 #include "shell/message_loop.h"
 #include "shell/messages.h"
+#include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 #include "shell/slideshow.h"
 #include "shell/view_scroller.h"
@@ -105,6 +106,13 @@ LRESULT SplitRepaintCommand(HWND, int, LPARAM lParam) {
   return 0;
 }
 
+// The toolbar follows the main window's activation: shown beside it while it is active.
+LRESULT ToolbarFollows(HWND, int, LPARAM lParam) {
+  ShellHooks& hooks = TheShellHooks();
+  RunHook(lParam ? hooks.showToolbar : hooks.hideToolbar);
+  return 0;
+}
+
 // Answered for any sender: width in the low word, height in the high word, 0 without a picture.
 LRESULT PictureSize(HWND, int, LPARAM) {
   const DIBImage& picture = MainPicture();
@@ -169,6 +177,7 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kCancelOperation, {Run<RequestCancel>, N}},
       {cmd::kPictureSize, {PictureSize, N}},
       {cmd::kRunBatch, {Run<RunListBatch>, P}},
+      {cmd::kToolbarFollows, {ToolbarFollows, N}},
       {cmd::kHelp, {Help, N}},
   };
   return commands;

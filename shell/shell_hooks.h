@@ -15,6 +15,9 @@ struct ShellHooks {
   std::function<void()> lockToolbar;
   std::function<void()> unlockToolbar;
   std::function<void()> showToolbar;      // beside the main window
+  std::function<void()> hideToolbar;
+  // The collapsed and side choices changed: the toolbar takes them at once.
+  std::function<void(bool collapsed, bool onLeft)> refreshToolbarLayout;
   std::function<void()> leaveFullScreen;  // every message box first ends the full-screen view
   std::function<void(const DIBImage&)> pictureExchanged;
   std::function<void(int setup)> setJpegButton;  // the toolbar's JPEG button shows the set

@@ -1,5 +1,5 @@
 // ShutDown: close help, stop, release the shared tables, write the settings every exit saves,
-// destroy the main window (whose WM_DESTROY ends the message loop).
+// destroy the toolbar and the main window (whose WM_DESTROY ends the message loop).
 #include "batch/ui/print_command.h"
 #include "formats/gif_tables.h"
 #include "settings/settings.h"
@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/message_loop.h"
 #include "shell/shell_state.h"
+#include "shell/toolbar/toolbar.h"
 
 void ShutDown() {
   ShellState& s = TheShellState();
@@ -18,6 +19,9 @@ void ShutDown() {
   FreeGifTables();
   ReleasePrinter();
   RestoreMainMenu();
+  TheSettings().tBarCaption = ToolbarCollapsed() ? 1 : 0;
+  TheSettings().tBarRight = ToolbarOnLeft() ? 0 : 1;
   SaveExitSettings();
+  DestroyToolbar();
   DestroyWindow(s.mainWindow);
 }

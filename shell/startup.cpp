@@ -26,6 +26,7 @@
 #include "shell/messages.h"
 #include "shell/shell_host.h"
 #include "shell/shell_state.h"
+#include "shell/toolbar/toolbar.h"
 #include "shell/view_scroller.h"
 #include "shell/viewer_state.h"
 
@@ -50,6 +51,18 @@ bool RegisterMainClass() {
 std::string CurrentFolder() {
   std::vector<char> buffer(4096);
   return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string();
+}
+
+bool StartToolbar() {
+  InstallToolbarHooks();
+  const Settings& settings = TheSettings();
+  if (CreateToolbar(settings.tBarCaption == 1, settings.tBarRight == 0)) return true;
+  WarnMessageFor(nullptr, "Cannot create toolbar");
+  return false;
+}
+
+bool StartsMinimized(int showCommand) {
+  return showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINNOACTIVE;
 }
 
 void ClassifyScreen() {
@@ -93,12 +106,16 @@ bool StartUp(const StartArguments& arguments) {
   MainPicture().SetBackgroundColor(ProgramBackgroundColor());
   DragAcceptFiles(s.mainWindow, true);
   MeasureMenuWidths();
+  if (!StartToolbar()) return false;
   s.startingUp = 0;
   FitWindowToPicture();
   SetCurrentFileName(kUntitled);
 
   ShowWindow(s.mainWindow, arguments.showCommand);
   UpdateWindow(s.mainWindow);
+  MarkToolbarReady();
+  SetToolbarJpegButton(TheSettings().jpegDecompressionSetup);
+  if (!StartsMinimized(arguments.showCommand)) ShowToolbar();
 
   s.accelerators = LoadAccelerators("OmbrixMainAccel");
   if (!s.accelerators) WarnMessage("No accelerators");

@@ -82,6 +82,7 @@ class HeadlessPlatform : public Backend {
   int idleStops = 0;
 
   ScreenInfo screen;
+  bool placesWindows = true;  // false: like a Wayland session
   TEXTMETRIC dialogFont = TinyFontMetrics(nullptr);
   POINT cursorPos{0, 0};
   std::vector<std::string> fontFamilies{"Courier", "Helv", "System"};
@@ -110,6 +111,7 @@ class HeadlessPlatform : public Backend {
   void ModalBegin(HWND dialog) override;
   void ModalEnd(HWND dialog) override;
   ScreenInfo Screen() override { return screen; }
+  bool PlacesWindows() override { return placesWindows; }
   TEXTMETRIC DialogFontMetrics() override { return dialogFont; }
   TextMask RenderTextMask(const LOGFONT* font, const std::string& text) override;
   std::vector<std::string> FontFamilies() override { return fontFamilies; }

@@ -213,6 +213,9 @@ QImage& QtPlatform::Surface(HWND hwnd) {
   return surface;
 }
 
+// Wayland leaves the placing of top-level windows to the compositor.
+bool QtPlatform::PlacesWindows() { return !QGuiApplication::platformName().startsWith("wayland"); }
+
 void QtPlatform::WindowCreated(HWND hwnd) {
   WindowRecord* w = FindWindowRecord(hwnd);
   auto native = std::make_unique<NativeWindow>();
@@ -307,7 +310,7 @@ void QtPlatform::Show(HWND hwnd, bool show) {
     outer->showNormal();
   } else {
     outer->show();
-    if (QGuiApplication::platformName() != "offscreen") {
+    if (QGuiApplication::platformName() != "offscreen" && !IsToolPopup(w->style)) {
       outer->raise();
       outer->activateWindow();
     }

@@ -43,6 +43,7 @@ class QtPlatform : public Backend {
   void MenuChanged(HMENU menu) override;
   ScreenInfo Screen() override;
   RECT ScreenAreaOf(const RECT& outer) override;
+  bool PlacesWindows() override;
   TEXTMETRIC DialogFontMetrics() override;
   TextMask RenderTextMask(const LOGFONT* font, const std::string& text) override;
   std::vector<std::string> FontFamilies() override;

@@ -136,9 +136,11 @@ void SurfaceWidget::focusInEvent(QFocusEvent*) {
   if (GetFocus() != hwnd_ && IsWindow(hwnd_)) SetFocus(hwnd_);
 }
 
+// A frameless popup of its own (the full-screen view); owned popups are tool windows.
 bool IsBareSurface(HWND hwnd) {
   uint32_t style = GetWindowStyle(hwnd);
-  return GetClassName(hwnd) != "Dialog" && (style & WS_POPUP) && !(style & (WS_CAPTION | WS_BORDER | WS_THICKFRAME));
+  return GetClassName(hwnd) != "Dialog" && !GetParent(hwnd) && (style & WS_POPUP) &&
+         !(style & (WS_CAPTION | WS_BORDER | WS_THICKFRAME));
 }
 
 namespace {
@@ -147,6 +149,7 @@ namespace {
 // minimize nor maximize.
 Qt::WindowFlags FrameFlags(HWND hwnd, uint32_t style, bool dialog) {
   if (IsBareSurface(hwnd)) return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+  if (IsToolPopup(style)) return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
   Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
@@ -156,8 +159,12 @@ Qt::WindowFlags FrameFlags(HWND hwnd, uint32_t style, bool dialog) {
 
 }  // namespace
 
+bool IsToolPopup(uint32_t style) { return (style & WS_POPUP) && !(style & (WS_CAPTION | WS_THICKFRAME)); }
+
 FrameWidget::FrameWidget(QtPlatform& platform, HWND hwnd, QWidget* owner, bool dialog)
-    : QWidget(owner, FrameFlags(hwnd, GetWindowStyle(hwnd), dialog)), platform_(platform), hwnd_(hwnd) {}
+    : QWidget(owner, FrameFlags(hwnd, GetWindowStyle(hwnd), dialog)), platform_(platform), hwnd_(hwnd) {
+  if (IsToolPopup(GetWindowStyle(hwnd)) && !IsBareSurface(hwnd)) setAttribute(Qt::WA_ShowWithoutActivating);
+}
 
 void FrameWidget::GeometryChanged() {
   if (!isVisible()) return;

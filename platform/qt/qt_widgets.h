@@ -55,6 +55,10 @@ class SurfaceWidget : public QWidget {
   SurfaceRole role_;
 };
 
+// A popup without caption or border (the toolbar, its legend): a frameless tool window above its
+// owner that never takes the activation or the keyboard focus.
+bool IsToolPopup(uint32_t style);
+
 class FrameWidget : public QWidget {
  public:
   FrameWidget(QtPlatform& platform, HWND hwnd, QWidget* owner, bool dialog);
