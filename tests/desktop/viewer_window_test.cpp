@@ -187,4 +187,30 @@ TEST_F(ViewerWindowTest, DialogsOfferNeitherMinimizeNorMaximize) {
   EXPECT_EQ(AskedFunctions(x, main) & (kMotifMinimize | kMotifMaximize), kMotifMinimize | kMotifMaximize);
 }
 
+// The toolbar: a 54 x 365 window of our own that the window manager leaves where we put it,
+// standing on the main window's right sizing border, below its menu bar.
+TEST_F(ViewerWindowTest, ToolbarStandsBesideTheMainWindow) {
+  Start({Picture(200, 100)});
+  xcb_window_t main = Main();
+  ASSERT_TRUE(main);
+  XRect g = x.SettledGeometry(main, kSettleMs);
+  XFrame f = x.FrameExtents(main);
+  xcb_window_t toolbar = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettleMs);
+  while (!toolbar && std::chrono::steady_clock::now() < deadline) {
+    for (xcb_window_t w : x.StackingOrder()) {
+      XRect r = x.Geometry(w);
+      if (w != main && r.width == 54 && r.height == 365) toolbar = w;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(toolbar) << "no toolbar window";
+  XRect t = x.SettledGeometry(toolbar, kSettleMs);
+  EXPECT_EQ(t.x, g.Right() + f.right - f.left) << "on the sizing border, outside the client area";
+  EXPECT_GT(t.y, g.y) << "below the menu bar";
+  EXPECT_LT(t.y, g.y + 40);
+  XFrame none = x.FrameExtents(toolbar);
+  EXPECT_EQ(none.top, 0) << "no caption";
+}
+
 }  // namespace
