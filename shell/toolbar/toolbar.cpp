@@ -45,21 +45,14 @@ bool LoadImages(ToolbarState& t) {
   return true;
 }
 
-bool RegisterClasses() {
-  WNDCLASS bar;
-  bar.lpfnWndProc = TOOLBARWNDPROC;
-  bar.hCursor = LoadSystemCursor(IDC_ARROW);
-  bar.hbrBackground = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-  bar.lpszClassName = kToolbarClass;
-  WNDCLASS legend;
-  legend.lpfnWndProc = LEGENDWNDPROC;
-  legend.hCursor = LoadSystemCursor(IDC_ARROW);
-  legend.hbrBackground = CreateSolidBrush(RGB(255, 255, 0));
-  legend.lpszClassName = kLegendClass;
-  // A second start in the same process finds them registered.
-  RegisterClass(bar);
-  RegisterClass(legend);
-  return true;
+void RegisterToolbarClass(const char* name, WNDPROC proc, COLORREF background) {
+  WNDCLASS c;
+  c.lpfnWndProc = proc;
+  c.hCursor = LoadSystemCursor(IDC_ARROW);
+  c.hbrBackground = CreateSolidBrush(background);
+  c.lpszClassName = name;
+  // A second start in the same process finds the class registered: the brush goes with it.
+  if (!RegisterClass(c)) DeleteBrush(c.hbrBackground);
 }
 
 // Where the windows can be placed, they are popups beside the main window; elsewhere they
@@ -125,7 +118,9 @@ bool MainWindowMinimized() { return IsIconic(TheShellState().mainWindow); }
 bool CreateToolbar(bool collapsed, bool onLeft) {
   ToolbarState& t = TheToolbarState();
   t = ToolbarState{};
-  if (!RegisterClasses() || !LoadImages(t)) return false;
+  RegisterToolbarClass(kToolbarClass, TOOLBARWNDPROC, GetSysColor(COLOR_BTNFACE));
+  RegisterToolbarClass(kLegendClass, LEGENDWNDPROC, RGB(255, 255, 0));
+  if (!LoadImages(t)) return false;
   HWND main = TheShellState().mainWindow;
   t.toolbar = CreateWindow(kToolbarClass, "", PopupStyle(), 0, 0, kToolbarWidth, kToolbarHeight, main, 0);
   if (!t.toolbar) return false;
