@@ -23,6 +23,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_printer.h"
 #include "settings/settings.h"
+#include "shell/app.h"
 #include "shell/main_picture.h"
 #include "shell/shell_state.h"
 #include "support/child_process.h"
@@ -238,8 +239,9 @@ class PrivateCupsServer {
   pid_t pid_ = -1;
 };
 
-// cups-pdf writes into the submitting user's ~/PDF; the test takes only the files its job
-// added, and removes them (and the folder, when the job made it).
+// cups-pdf writes into the submitting user's ~/PDF, naming the file after the job's title; the
+// test takes only a new file with its own title in the name (another run may print at the same
+// time), and removes what it took (and the folder, when the job made it).
 class CupsPdfOutput {
  public:
   CupsPdfOutput() {
@@ -254,12 +256,13 @@ class CupsPdfOutput {
     std::error_code ignored;
     if (!existed_) fs::remove(folder_, ignored);
   }
-  // The first new PDF within `seconds`; empty when none came.
-  std::string Await(int seconds) {
+  // The first new PDF named after `title` within `seconds`; empty when none came.
+  std::string Await(const std::string& title, int seconds) {
     for (int i = 0; i < seconds * 20; ++i) {
       if (fs::exists(folder_)) {
         for (const auto& e : fs::directory_iterator(folder_)) {
-          if (!before_.count(e.path()) && e.path().extension() == ".pdf") {
+          if (!before_.count(e.path()) && e.path().extension() == ".pdf" &&
+              e.path().filename().string().find(title) != std::string::npos) {
             added_.push_back(e.path());
             AwaitComplete(e.path());
             return e.path().string();
@@ -306,9 +309,12 @@ TEST_F(PrintOutputTest, PrintsThroughACupsQueue) {
   EXPECT_EQ(names.device, "ombrix-test-pdf");
   EXPECT_TRUE(names.isDefault);
   SetPrint(true, true);
+  // The document is named after the picture's file: a title of this process alone.
+  std::string title = "ombrixcups" + std::to_string(getpid());
+  SetCurrentFileName(scratch.File(title + ".bmp"));
   CupsPdfOutput output;
   ASSERT_EQ(PrintPicture(), 1);
-  std::string pdf = output.Await(30);
+  std::string pdf = output.Await(title, 30);
   unsetenv("CUPS_SERVER");
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote nothing:\n" << server.Log();
   const QPrinter& printer = *Printing().Printer();
