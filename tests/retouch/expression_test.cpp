@@ -39,6 +39,8 @@ struct ValueCase {
   double value;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.text; }
+
 class ExpressionValue : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(ExpressionValue, EvaluatesTo) {
@@ -63,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"ConditionalElseBranch", "x<0.8?x:0.8+(x-0.8)/2", 0.9, 0.85},
         ValueCase{"LessOrEqualAtTheBound", "x<=0.5?1:0", 0.5, 1},
         ValueCase{"GreaterOrEqualAtTheBound", "x>=0.5?1:0", 0.5, 1},
-        // (a ? b : c) ? d : e: with a false, c = 0 chooses e; grouping from the right gives c.
-        ValueCase{"ConditionalsGroupFromTheLeft", "0?1:0?2:3", 0, 3},
+        // (1 ? 0 : 5) ? 2 : 3 is 3; grouping from the right, 1 ? 0 : (5 ? 2 : 3), would be 0.
+        ValueCase{"ConditionalsGroupFromTheLeft", "1?0:5?2:3", 0, 3},
         ValueCase{"ProductBeforeSum", "1+2*3", 0, 7},
         ValueCase{"SumsGoLeftToRight", "10-4-3", 0, 3},
         ValueCase{"TermsGoLeftToRight", "12/3/2", 0, 2},
@@ -103,6 +105,8 @@ struct StatusCase {
   ExpressionStatus compile;
   ExpressionStatus evaluate;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.text; }
 
 class ExpressionStatusOf : public testing::TestWithParam<StatusCase> {};
 
