@@ -26,6 +26,8 @@ struct PointCase {
   std::vector<Span> expected;
 };
 
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
 class SetCurvePointCase : public testing::TestWithParam<PointCase> {};
 
 TEST_P(SetCurvePointCase, Shapes) {
@@ -83,6 +85,8 @@ struct FunctionCase {
   ExpressionStatus status;
   std::vector<std::pair<int, int>> levels;  // (input level, output level)
 };
+
+void PrintTo(const FunctionCase& c, std::ostream* os) { *os << c.name; }
 
 class CurveFromFunctionCase : public testing::TestWithParam<FunctionCase> {};
 
