@@ -6,16 +6,9 @@
 #include <optional>
 #include <vector>
 
-namespace {
+#include "base/same_text.h"
 
-bool SameText(const std::string& a, const std::string& b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
+namespace {
 
 template <class Names>
 int FindEntry(const Names& names, int count, const std::string& nameOrIndex) {
@@ -24,7 +17,7 @@ int FindEntry(const Names& names, int count, const std::string& nameOrIndex) {
   if (error == std::errc() && end == nameOrIndex.data() + nameOrIndex.size() && !nameOrIndex.empty())
     return index >= 0 && index < count ? index : -1;
   for (int i = 0; i < count; ++i) {
-    if (SameText(names(i), nameOrIndex)) return i;
+    if (SameTextNoCase(names(i), nameOrIndex)) return i;
   }
   return -1;
 }

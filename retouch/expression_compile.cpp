@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/same_text.h"
 #include "retouch/expression.h"
 #include "retouch/expression_functions.h"
 
@@ -46,7 +47,7 @@ bool IsNameChar(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 template <class Table>
 int IndexOfName(const Table& table, std::string_view name) {
   for (size_t i = 0; i < table.size(); ++i) {
-    if (SameExpressionName(table[i].name, name)) return int(i);
+    if (SameTextNoCase(table[i].name, name)) return int(i);
   }
   return -1;
 }

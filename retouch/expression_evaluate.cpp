@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/same_text.h"
 #include "retouch/expression.h"
 #include "retouch/expression_functions.h"
 
@@ -200,7 +201,7 @@ int ExpressionVariables::Create(const std::string& name, double value) {
 
 int ExpressionVariables::Find(std::string_view name) const {
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (SameExpressionName(entries_[i].name, name)) return int(i);
+    if (SameTextNoCase(entries_[i].name, name)) return int(i);
   }
   return -1;
 }

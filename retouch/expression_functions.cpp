@@ -1,7 +1,6 @@
 // The sixteen functions of the formulas and the constants e and pi (stored to 10 places).
 #include "retouch/expression_functions.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,10 +35,3 @@ const std::array<ExpressionConstant, 2> kExpressionConstants = {{
     {"e", 2.7182818284},
     {"pi", 3.1415926535},
 }};
-
-bool SameExpressionName(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-           return lower(x) == lower(y);
-         });
-}

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 struct ExpressionFunction {
   const char* name;
@@ -19,6 +18,3 @@ struct ExpressionConstant {
   double value;
 };
 extern const std::array<ExpressionConstant, 2> kExpressionConstants;
-
-// Names of functions, constants and variables compare without regard to (ASCII) case.
-bool SameExpressionName(std::string_view a, std::string_view b);
