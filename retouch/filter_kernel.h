@@ -5,7 +5,7 @@
 
 #include "settings/settings.h"
 
-// Convolves `source` into `destination`, both `width` x `height` blue-green-red pixels in
+// Convolves `source` into `destination` (separate blocks), both `width` x `height` pixels in
 // bottom-up rows of `stride` bytes; matrix row 0 applies to the row above the pixel's, as the
 // picture is seen. Each written component is (sum / division, cut towards zero) + bias,
 // clamped to 0..255 (bias -255..255, coefficients 16-bit, as the settings hold them). The two outermost rows and columns, and the components whose flag is
