@@ -18,6 +18,11 @@ bool Convolve(const FilterSpec& spec, const DIBImage& source, DIBImage& destinat
 
 }  // namespace
 
+int& CurrentFilterIndex() {
+  static int index = 0;
+  return index;
+}
+
 bool CanFilter(const DIBImage& picture) {
   return picture.HasPicture() && picture.Width() > kMinFilterSide &&
          picture.Height() > kMinFilterSide;

@@ -9,6 +9,9 @@
 #include "image/dib_image.h"
 #include "settings/settings.h"
 
+// The filter last chosen in the filter panel or run by a macro step, 0 at start-up.
+int& CurrentFilterIndex();
+
 // Pictures of this many pixels or fewer in either direction are not filtered.
 constexpr int kMinFilterSide = 4;
 bool CanFilter(const DIBImage& picture);
