@@ -8,7 +8,7 @@
 // Convolves `source` into `destination` (separate blocks), both `width` x `height`
 // blue-green-red pixels in bottom-up rows of `stride` bytes; matrix row 0 applies to the row
 // above the pixel's, as the picture is seen. Each written component is (sum / division, cut
-// towards zero) + bias, clamped to 0..255 (bias -255..255 and 16-bit coefficients, as the
+// towards zero) + bias, clamped to 0..255 (bias and coefficients -255..255, as the
 // settings hold them). The two outermost rows and columns, and the components whose flag is
 // clear, are not written. Pictures of 4 pixels or less in either direction are left alone.
 // Only the non-zero coefficients are visited. Rows are split across threads; the bytes are
