@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (compiled == ExpressionStatus::NoErrors) Check(second.bytes == code.bytes);
   }
 
-  ToneTable curve = IdentityCurve();
+  ToneTable curve = IdentityTable();
   std::string curveText = text;
   CurveFromFunction(curveText, curve);
   for (uint16_t level : curve) Check(level <= 255);

@@ -28,12 +28,6 @@ uint16_t LevelOf(double y) {
 
 }  // namespace
 
-ToneTable IdentityCurve() {
-  ToneTable curve;
-  for (int i = 0; i < 256; ++i) curve[i] = uint16_t(i);
-  return curve;
-}
-
 void SetCurvePoint(ToneTable& curve, int x, int level, CurveOrdering ordering) {
   if (x < 0 || x > 255 || level < 0 || level > 255) return;
   curve[x] = uint16_t(level);
@@ -64,7 +58,7 @@ ExpressionStatus CurveFromFunction(std::string& text, ToneTable& curve) {
     variables.Set(x, i / 255.0);
     double y = EvaluateExpression(code, variables, status);
     if (status != ExpressionStatus::NoErrors) {
-      curve = IdentityCurve();
+      curve = IdentityTable();
       return status;
     }
     computed[i] = LevelOf(y);
@@ -99,7 +93,7 @@ CurveFailure ComputeFunctionCurves(const FunctionTable& table, const FunctionCho
   CurveFailure failure;
   for (int c = 0; c < 3; ++c) {
     if (!choices.use[c]) {
-      curves[c] = IdentityCurve();
+      curves[c] = IdentityTable();
       continue;
     }
     std::string text = table.texts[size_t(choices.index[c])];

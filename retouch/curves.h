@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "retouch/expression.h"
+#include "retouch/tone_table.h"
 #include "settings/settings.h"
-
-// Output levels 0..255 by input level 0..255.
-using ToneTable = std::array<uint16_t, 256>;
 
 // The panel's radio buttons: what a drawn point does to the rest of the curve.
 enum class CurveOrdering { None = 102, Increasing = 103, Decreasing = 104 };
-
-ToneTable IdentityCurve();
 
 // Sets curve[x] (and curve[x + 1] below 255) to `level`, then walks away from the point on
 // both sides so that an increasing or decreasing curve stays so. x and level 0..255; other

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <thread>
 #include <vector>
+
+#include "retouch/row_bands.h"
 
 namespace {
 
@@ -126,23 +127,6 @@ class Convolution {
   uint32_t stride_;
 };
 
-// Output rows in nearly equal bands, one thread each beyond the first.
-void ForEachBand(int first, int end, uint64_t bytes, const Convolution& convolution) {
-  constexpr uint64_t kBytesPerThread = 512 * 1024;
-  int rows = end - first;
-  int threads = int(std::clamp<uint64_t>(bytes / kBytesPerThread, 1,
-                                         std::max(1u, std::thread::hardware_concurrency())));
-  threads = std::min(threads, rows);
-  std::vector<std::thread> helpers;
-  for (int i = 1; i < threads; ++i) {
-    helpers.emplace_back([&, i] {
-      convolution.Rows(first + rows * i / threads, first + rows * (i + 1) / threads);
-    });
-  }
-  convolution.Rows(first, first + rows / threads);
-  for (std::thread& t : helpers) t.join();
-}
-
 }  // namespace
 
 void ConvolveFilter(const FilterSpec& spec, const uint8_t* source, uint8_t* destination,
@@ -150,5 +134,7 @@ void ConvolveFilter(const FilterSpec& spec, const uint8_t* source, uint8_t* dest
   if (width <= 2 * kReach || height <= 2 * kReach) return;
   Kernel kernel = MakeKernel(spec);
   Convolution convolution(kernel, source, destination, width, height, stride);
-  ForEachBand(kReach, height - kReach, uint64_t(stride) * uint64_t(height), convolution);
+  ForEachRowBand(height - 2 * kReach, uint64_t(stride) * uint64_t(height), [&](int first, int end) {
+    convolution.Rows(first + kReach, end + kReach);
+  });
 }

@@ -41,7 +41,7 @@ TEST_P(SetCurvePointCase, Shapes) {
   }
 }
 
-const ToneTable kIdentity = IdentityCurve();
+const ToneTable kIdentity = IdentityTable();
 
 INSTANTIATE_TEST_SUITE_P(
     Points, SetCurvePointCase,
@@ -64,13 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 TEST(CurveOrdering, DecreasingOnIdentityMakesEveryEntry255) {
-  ToneTable curve = IdentityCurve();
+  ToneTable curve = IdentityTable();
   ApplyCurveOrdering(curve, CurveOrdering::Decreasing);
   EXPECT_EQ(curve, Constant(255));
 }
 
 TEST(CurveOrdering, IncreasingMakesTheCurveMonotonic) {
-  ToneTable curve = IdentityCurve();
+  ToneTable curve = IdentityTable();
   curve[50] = 10;
   curve[200] = 5;
   ApplyCurveOrdering(curve, CurveOrdering::Increasing);
@@ -152,7 +152,7 @@ TEST(FunctionChoices, EveryComponentIsComputed) {
   CurveFailure failure = ComputeFunctionCurves(table, choices, curves);
   EXPECT_EQ(failure.component, -1);
   EXPECT_EQ(curves[0][128], 64);
-  EXPECT_EQ(curves[1], IdentityCurve());
+  EXPECT_EQ(curves[1], IdentityTable());
   EXPECT_EQ(curves[2][64], 127);  // trunc(sqrt(64 / 255) * 255)
 }
 
@@ -167,7 +167,7 @@ TEST(FunctionChoices, FirstFailureIsReported) {
   EXPECT_EQ(failure.component, 1);
   EXPECT_EQ(failure.status, ExpressionStatus::DivisionByZero);
   EXPECT_EQ(curves[0][128], 64);
-  EXPECT_EQ(curves[1], IdentityCurve());
+  EXPECT_EQ(curves[1], IdentityTable());
   EXPECT_EQ(curves[2], Constant(9));
 }
 
