@@ -98,6 +98,8 @@ struct ScreenInfo {
   int bitsPerPixel = 24;
   bool hasPalette = false;
   int dpiY = 96;
+  // The window system's version, major in the high byte and minor in the low byte.
+  int driverVersion = 0x0100;
   // What the window system puts around a captioned top-level window; the top includes the
   // caption, and its sizing border above the caption is as wide as the left side.
   FrameInsets frame{4, 24, 4, 4};

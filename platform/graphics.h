@@ -129,9 +129,20 @@ class DrawingContext {
 };
 
 // Device capabilities of the screen.
-enum DeviceCap : int { HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24, RASTERCAPS = 38, ASPECTX = 40, ASPECTY = 42, LOGPIXELSX = 88, LOGPIXELSY = 90, SIZEPALETTE = 104 };
+enum DeviceCap : int {
+  DRIVERVERSION = 0, HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMCOLORS = 24,
+  CLIPCAPS = 36, RASTERCAPS = 38, ASPECTX = 40, ASPECTY = 42, LOGPIXELSX = 88, LOGPIXELSY = 90,
+  SIZEPALETTE = 104, NUMRESERVED = 106, COLORRES = 108,
+};
+// RASTERCAPS bits.
+constexpr int RC_BITMAP64 = 0x0008;
+constexpr int RC_DI_BITMAP = 0x0080;
 constexpr int RC_PALETTE = 0x0100;
 constexpr int RC_STRETCHDIB = 0x2000;
+// CLIPCAPS values.
+constexpr int CP_NONE = 0;
+constexpr int CP_RECTANGLE = 1;
+constexpr int CP_REGION = 2;
 int GetDeviceCaps(DeviceCap which);
 
 enum SystemMetric : int {

@@ -10,6 +10,9 @@ namespace {
 constexpr uint32_t kStockBrushBase = 0x7F000000;
 constexpr uint32_t kResourceCursorBase = 0x7E000000;
 constexpr uint32_t kResourceIconBase = 0x7D000000;
+// A palette screen keeps 20 system colours and sets each entry with 8 bits per component.
+constexpr int kReservedPaletteEntries = 20;
+constexpr int kPaletteColourBits = 24;
 
 // The resource number behind a handle numbered from `base`; 0 for any other handle.
 int ResourceIdFrom(uint32_t base, uint32_t handleNumber) {
@@ -157,15 +160,21 @@ int IconResourceId(HICON icon) { return ResourceIdFrom(kResourceIconBase, Handle
 int GetDeviceCaps(DeviceCap which) {
   ScreenInfo s = TheBackend().Screen();
   switch (which) {
+    case DRIVERVERSION: return s.driverVersion;
     case HORZRES: return s.width;
     case VERTRES: return s.height;
     case BITSPIXEL: return s.bitsPerPixel;
     case PLANES: return 1;
     case NUMCOLORS: return s.bitsPerPixel <= 8 ? 1 << s.bitsPerPixel : -1;
-    case RASTERCAPS: return s.hasPalette ? RC_PALETTE : 0;
+    // Pictures of any size go to the screen as device-independent bitmaps.
+    case RASTERCAPS: return RC_DI_BITMAP | RC_BITMAP64 | (s.hasPalette ? RC_PALETTE : 0);
+    // Drawing clips to any region.
+    case CLIPCAPS: return CP_REGION;
     case LOGPIXELSX:
     case LOGPIXELSY: return s.dpiY;
     case SIZEPALETTE: return s.hasPalette ? 256 : 0;
+    case NUMRESERVED: return s.hasPalette ? kReservedPaletteEntries : 0;
+    case COLORRES: return s.hasPalette ? kPaletteColourBits : 0;
   }
   return 0;
 }

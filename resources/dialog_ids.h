@@ -12,8 +12,11 @@ enum Template : int {
   kPrint = 35,
   kSlideshowOptions = 37,
   kColourDepth = 38,
+  kDeviceCaps = 39,
   kJpegOptions = 40,
+  kMemoryOptions = 55,
   kPrinterOptions = 56,
+  kInterfaceOptions = 59,
   // The message boxes: with the question, exclamation or asterisk icon, or none.
   kQuestionBox = 61,
   kWarningBox = 62,
@@ -88,4 +91,53 @@ enum SlideshowControl : int {
   kSlideCycle = 103,
   kSlideDelayEdit = 104,
   kSlideFullScreen = 105,
+};
+
+// Interface Options: the check boxes, and the radio buttons whose numbers are the values their
+// settings hold.
+enum InterfaceOptionsControl : int {
+  kResizeNeverButton = 101,
+  kResizeShrinkButton = 102,
+  kResizeEnlargeButton = 103,
+  kResizeAlwaysButton = 104,
+  // 105 to 110: the placement commands, cmd::kPlaceSame to cmd::kPlaceCentred.
+  kDropSlideshowButton = 111,
+  kDropBatchButton = 112,
+  kDropPrinterButton = 113,
+  kDropContactSheetButton = 114,
+  kConfirmSavesCheck = 122,
+  kPopupIconCheck = 123,
+  kClipboardDependentButton = 139,
+  kClipboardIndependentButton = 140,
+  kEnableUndoCheck = 150,
+  kAutoResizeCheck = 187,
+  kScrollBarsCheck = 188,
+  kThickFrameCheck = 189,
+  kAutoQuantizeCheck = 191,
+  kAnimateFrameCheck = 193,
+  kToolBarLegendCheck = 198,
+};
+
+// Memory Options.
+enum MemoryOptionsControl : int {
+  kMainMemoryButton = 101,
+  kTempFilesButton = 102,
+  kTempFolderEdit = 103,
+};
+
+// Device Caps: the value shown beside each label.
+enum DeviceCapsControl : int {
+  kCapsDriverVersion = 101,
+  kCapsHorizontalPixels,
+  kCapsVerticalPixels,
+  kCapsBitsPerPixel,
+  kCapsPlanes,
+  kCapsColourEntries,
+  kCapsPaletteDevice,
+  kCapsPaletteEntries,
+  kCapsReservedEntries,
+  kCapsColourResolution,
+  kCapsClipping,
+  kCapsDiBitmaps,
+  kCapsLargeBitmaps,
 };

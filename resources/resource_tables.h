@@ -19,5 +19,6 @@ const std::vector<DialogTemplate>& ColourDepthDialogs();
 const std::vector<DialogTemplate>& JpegOptionsDialogs();
 const std::vector<DialogTemplate>& PrintDialogs();
 const std::vector<DialogTemplate>& SlideshowDialogs();
+const std::vector<DialogTemplate>& OptionsDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

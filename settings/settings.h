@@ -190,6 +190,12 @@ struct Settings {
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// "TmpPath" as stored: one trailing '/' however many the text had; an empty text is the
+// current folder, "./". Paths are kept whole up to kTmpPathChars: a cut path would name
+// another folder.
+std::string NormaliseTmpPath(std::string path);
+constexpr size_t kTmpPathChars = 4096;
+
 // The process-wide record, at the full defaults until the first load.
 Settings& TheSettings();
 

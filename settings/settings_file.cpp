@@ -29,8 +29,6 @@ constexpr const char* kAuthor = "The Ombrix developers";
 constexpr const char* kCopyright = "Copyright (C) The Ombrix developers";
 constexpr const char* kVersion = "1.6";
 constexpr size_t kIdChars = 49;
-// Paths are kept whole: a cut path would name another folder.
-constexpr size_t kPathChars = 4096;
 
 struct IntKey {
   const char* key;
@@ -139,13 +137,6 @@ std::string Format(const char* format, int a, int b = 0, int c = 0) {
   char name[64];
   std::snprintf(name, sizeof name, format, a, b, c);
   return name;
-}
-
-// One trailing '/', whatever the file held; an empty path is the current folder.
-std::string NormaliseTmpPath(std::string path) {
-  if (path.empty()) return "./";
-  while (!path.empty() && path.back() == '/') path.pop_back();
-  return path + "/";
 }
 
 void ReadFunctions(const IniStore& ini, FunctionTable& table) {
@@ -415,6 +406,13 @@ bool WriteSettingsFile(const IniStore& ini) {
 
 }  // namespace
 
+std::string NormaliseTmpPath(std::string path) {
+  if (path.empty()) return "./";
+  while (!path.empty() && path.back() == '/') path.pop_back();
+  return path + "/";
+}
+
+
 std::string SettingsFilePath() {
   const char* explicitPath = std::getenv("OMBRIX_INI");
   if (explicitPath && *explicitPath) return Absolute(explicitPath);
@@ -433,7 +431,7 @@ bool ReadSettings(const IniStore& store, Settings& s) {
   ResetSettings(s, false);
   ReadOptions(store, s);
   ReadFunctions(store, s.functions);
-  s.tmpPath = NormaliseTmpPath(store.GetString(kOptions, "TmpPath", "./", kPathChars));
+  s.tmpPath = NormaliseTmpPath(store.GetString(kOptions, "TmpPath", "./", kTmpPathChars));
   for (int n = 0; n < kFilterCount; ++n) ReadFilter(store, n, s.filters.filters[n]);
   ReadStyle(store, "Normal", true, s.normalStyle);
   ReadStyle(store, "Contact", false, s.contactStyle);

@@ -17,6 +17,7 @@
 #include "shell/main_picture.h"      // MainPicture, AreaCopy
 #include "shell/message_loop.h"      // pumps, BeginBusy/EndBusy, LockUi/UnlockUi
 #include "shell/messages.h"          // the message and question boxes
+#include "shell/option_setters.h"    // options that act at once (undo, scroll bars...)
 #include "shell/run_dialog.h"        // RunDialog
 #include "shell/scroll_control.h"    // ScrollControl
 #include "shell/slideshow.h"         // ShowSlideshowStep, the Slideshow Options dialog

@@ -14,6 +14,7 @@
 #include "batch/ui/print_command.h"
 #include "colour/ui/colour_depth_command.h"
 #include "formats/ui/jpeg_options_command.h"
+#include "settings/ui/options_commands.h"
 #include "image/dib_image.h"
 #include "platform/window.h"
 #include "resources/commands.h"
@@ -145,6 +146,10 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kJpegOptions, {Run<JpegOptionsCommand>, N}},
       {cmd::kPrinterOptions, {Run<PrinterOptionsCommand>, N}},
       {cmd::kSlideshowOptions, {Run<SlideshowOptionsCommand>, N}},
+      // Its OK switches the picture's undo copy.
+      {cmd::kInterfaceOptions, {Run<InterfaceOptionsCommand>, P}},
+      {cmd::kMemoryOptions, {Run<MemoryOptionsCommand>, N}},
+      {cmd::kDeviceCaps, {Run<DeviceCapsCommand>, N}},
       {cmd::kLoadAll, {Run<LoadAllSettings>, N}},
       {cmd::kSaveAll, {Run<SaveAllSettingsCommand>, N}},
       {cmd::kDefault, {Run<ResetSettingsPartly>, N}},

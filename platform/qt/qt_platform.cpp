@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QVersionNumber>
 #include <chrono>
 #include <cstring>
 #include <unordered_map>
@@ -33,6 +34,12 @@
 namespace {
 
 constexpr size_t kBmpFileHeaderBytes = 14;
+
+// The Qt library in use, as the screen's driver version.
+int QtVersionNumber() {
+  QVersionNumber v = QVersionNumber::fromString(QString::fromLatin1(qVersion()));
+  return (v.majorVersion() << 8) | (v.minorVersion() & 0xFF);
+}
 
 QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -502,6 +509,7 @@ ScreenInfo QtPlatform::Screen() {
     s.dpiY = int(screen->logicalDotsPerInchY() + 0.5);
   }
   s.hasPalette = false;
+  s.driverVersion = QtVersionNumber();
   // The window manager draws the frame and caption outside our widgets.
   s.frame = frame_;
   s.menuHeight = menuHeight_;
