@@ -31,10 +31,45 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-// One line of a value: a line break would split the key in two when written.
-std::string_view FirstLine(std::string_view value) {
-  size_t end = value.find_first_of("\r\n");
-  return end == std::string_view::npos ? value : value.substr(0, end);
+// A value is one line of the file: its line breaks and backslashes are written as escapes.
+// Reading turns "\\", "\n" and "\r" back and keeps any other backslash as it is, so that
+// hand-written values with a backslash ("C:\temp\") read as they were written.
+std::string EscapeValue(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (char c : value) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string UnescapeValue(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (text[i] == '\\' && (next == '\\' || next == 'n' || next == 'r')) {
+      out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The value as reading the written line gives it back: blanks at its ends are dropped, line
+// breaks (escaped in the file) are kept.
+std::string_view TrimValue(std::string_view value) {
+  auto blank = [](char c) { return c != '\r' && IsBlank(c); };
+  while (!value.empty() && blank(value.front())) value.remove_prefix(1);
+  while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+  return value;
 }
 
 // Creates every missing folder above `path`.
@@ -103,7 +138,7 @@ void IniStore::Parse(std::string_view text) {
     if (line.front() == ';' || key.empty()) {
       sections_.back().lines.push_back(Line{"", std::string(line)});
     } else {
-      sections_.back().lines.push_back(Line{std::string(key), std::string(Trim(line.substr(equals + 1)))});
+      sections_.back().lines.push_back(Line{std::string(key), UnescapeValue(Trim(line.substr(equals + 1)))});
     }
   }
   if (sections_.front().lines.empty()) sections_.erase(sections_.begin());
@@ -115,7 +150,7 @@ std::string IniStore::Serialize() const {
     if (!out.empty()) out += '\n';
     if (section.headed) out += "[" + section.name + "]\n";
     for (const Line& line : section.lines) {
-      out += line.key.empty() ? line.value : line.key + "=" + line.value;
+      out += line.key.empty() ? line.value : line.key + "=" + EscapeValue(line.value);
       out += '\n';
     }
   }
@@ -198,9 +233,9 @@ int IniStore::GetInt(std::string_view section, std::string_view key, int fallbac
 }
 
 void IniStore::SetString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string_view oneLine = Trim(FirstLine(value));
+  std::string_view kept = TrimValue(value);
   if (Line* line = const_cast<Line*>(FindKey(section, key))) {
-    line->value = oneLine;
+    line->value = kept;
     return;
   }
   auto* target = const_cast<Section*>(FindSection(Trim(section)));
@@ -208,7 +243,7 @@ void IniStore::SetString(std::string_view section, std::string_view key, std::st
     sections_.push_back(Section{std::string(Trim(section)), true, {}});
     target = &sections_.back();
   }
-  target->lines.push_back(Line{std::string(Trim(key)), std::string(oneLine)});
+  target->lines.push_back(Line{std::string(Trim(key)), std::string(kept)});
 }
 
 void IniStore::SetInt(std::string_view section, std::string_view key, int value) {

@@ -1,5 +1,6 @@
 // A private-profile INI file held in memory: read once, changed key by key, written once.
-// Sections and keys compare case-insensitively; integers are "%d" text read atoi-style.
+// Sections and keys compare case-insensitively; integers are "%d" text read atoi-style. In the
+// file a value's line breaks and backslashes are escaped ("\n", "\r", "\\").
 #pragma once
 
 #include <string>
@@ -47,7 +48,8 @@ class IniStore {
   int GetInt(std::string_view section, std::string_view key, int fallback) const;
 
   // Sets the value, creating the key (at the end of its section) and the section (at the end
-  // of the file) when missing. A value ends at its first line break.
+  // of the file) when missing. Blanks at the value's ends are dropped; its line breaks are
+  // kept (the file holds them as escapes, so they never start a key of their own).
   void SetString(std::string_view section, std::string_view key, std::string_view value);
   void SetInt(std::string_view section, std::string_view key, int value);
 

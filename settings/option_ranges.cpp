@@ -71,8 +71,9 @@ void ClampStyle(TextStyle& style) {
   for (int TextStyle::*flag : {&TextStyle::bold, &TextStyle::italic, &TextStyle::strike,
                                &TextStyle::underline, &TextStyle::opaque})
     style.*flag = Flag(style.*flag);
-  // A font of no size would draw nothing.
-  style.points = std::max(style.points, 1);
+  // The sizes the Add Text dialog offers; a font of no size would draw nothing, a huge one
+  // would ask the font engine for glyphs larger than any picture.
+  style.points = std::clamp(style.points, kMinTextPoints, kMaxTextPoints);
 }
 
 // As the filter dialog validates its edits.

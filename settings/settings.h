@@ -32,6 +32,8 @@ struct TextStyle {
 };
 
 constexpr int kFontNameChars = 31;
+constexpr int kMinTextPoints = 4;  // the point sizes a text style can have
+constexpr int kMaxTextPoints = 127;
 constexpr int kLongTextChars = 254;  // function texts and the Add Text text (255-byte fields)
 
 // The user functions y = f(x) of the interactive RGB panel, and each component's choice.

@@ -10,10 +10,10 @@ void ScrollControl::Init(HWND dialog, int scrollBarId, int labelId, int minimum,
   dialog_ = dialog;
   scrollBarId_ = scrollBarId;
   labelId_ = labelId;
-  minimum_ = int16_t(minimum);
-  maximum_ = int16_t(maximum);
-  value_ = int16_t(value);
-  page_ = int16_t(page);
+  minimum_ = minimum;
+  maximum_ = maximum;
+  value_ = value;
+  page_ = page;
   scrollBar_ = GetDlgItem(dialog, scrollBarId);
   label_ = labelId ? GetDlgItem(dialog, labelId) : nullptr;
   SetScrollRange(scrollBar_, SB_CTL, minimum_, maximum_, true);
@@ -22,15 +22,15 @@ void ScrollControl::Init(HWND dialog, int scrollBarId, int labelId, int minimum,
 }
 
 void ScrollControl::SetRange(int minimum, int maximum) {
-  minimum_ = int16_t(minimum);
-  maximum_ = int16_t(maximum);
+  minimum_ = minimum;
+  maximum_ = maximum;
   SetScrollRange(scrollBar_, SB_CTL, minimum_, maximum_, true);
-  value_ = int16_t(std::clamp<int>(value_, minimum_, std::max(minimum_, maximum_)));
+  value_ = std::clamp(value_, minimum_, std::max(minimum_, maximum_));
   SetScrollPos(scrollBar_, SB_CTL, value_, true);
 }
 
 void ScrollControl::SetValue(int value) {
-  value_ = int16_t(value);
+  value_ = value;
   Show();
 }
 
@@ -47,7 +47,7 @@ int ScrollControl::Handle(int code, int thumb) {
     case SB_BOTTOM: v = maximum_; break;
     default: return 1;
   }
-  value_ = int16_t(std::clamp<int>(v, minimum_, std::max(minimum_, maximum_)));
+  value_ = std::clamp(v, minimum_, std::max(minimum_, maximum_));
   Show();
   return 0;
 }

@@ -1,8 +1,6 @@
 // A dialog scroll bar bound to an integer value and, optionally, a number label showing it.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/window.h"
 
 class ScrollControl {
@@ -28,10 +26,10 @@ class ScrollControl {
  private:
   void Show();
 
-  int16_t minimum_ = 0;
-  int16_t maximum_ = 0;
-  int16_t value_ = 0;
-  int16_t page_ = 1;
+  int minimum_ = 0;
+  int maximum_ = 0;
+  int value_ = 0;
+  int page_ = 1;
   int scrollBarId_ = 0;
   int labelId_ = 0;
   HWND dialog_ = nullptr;

@@ -92,14 +92,12 @@ constexpr DialogTail kTail = {Accept, IDCANCEL, kHelpContext, DialogSize::Big};
 
 }  // namespace
 
+// The close box ends the dialog as the shared tail does: the radio choices made so far stay,
+// the check boxes are dropped.
 intptr_t INTERFACEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       Open(dialog);
-      return TRUE;
-    case WM_CLOSE:
-      // The close box keeps the radio choices made so far and drops the check boxes.
-      EndDialog(dialog, IDCANCEL);
       return TRUE;
     case WM_COMMAND: {
       int id = LOWORD(wParam);

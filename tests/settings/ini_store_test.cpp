@@ -1,9 +1,11 @@
 // The private-profile rules of the INI store: lookups, atoi reading, the read limit, and
-// writing that creates keys and sections and writes the whole file at once.
+// writing that creates keys and sections and writes the whole file at once, and values that
+// keep their line breaks without starting keys of their own.
 #include "settings/ini_store.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -106,10 +108,41 @@ TEST(IniStore, WritingCreatesSectionAndKeyAndReplacesInPlace) {
             "\n[Functions]\nFunction0=x^2\n");
 }
 
-TEST(IniStore, ValueEndsAtLineBreakSoNoKeyIsInjected) {
+// Values with line breaks and backslashes, written to the file's text and read back.
+struct EscapeCase {
+  const char* name;
+  const char* value;
+};
+
+class IniValueEscaping : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(IniValueEscaping, SurvivesTheFileAndInjectsNoKey) {
+  IniStore written;
+  written.SetString("S", "Name", GetParam().value);
+  std::string text = written.Serialize();
+  IniStore back;
+  back.Parse(text);
+  EXPECT_EQ(back.GetString("S", "Name", "", 1000), GetParam().value) << text;
+  EXPECT_EQ(back.Sections(), std::vector<std::string>{"S"}) << text;
+  EXPECT_EQ(back.Keys("S"), std::vector<std::string>{"Name"}) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << "one header line, one key line: " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, IniValueEscaping,
+    ::testing::Values(EscapeCase{"SectionAndKeyAfterLineFeeds", "abc\n[Evil]\nKey=1"},
+                      EscapeCase{"CarriageReturnLineFeed", "first\r\nsecond"},
+                      EscapeCase{"BreaksAtBothEnds", "\r\nmiddle\n"},
+                      EscapeCase{"Backslashes", "C:\\temp\\"},
+                      EscapeCase{"BackslashBeforeN", "a\\nb\\\\rc"},
+                      EscapeCase{"TrailingBackslash", "ends\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniStore, HandWrittenBackslashesReadAsWritten) {
   IniStore ini;
-  ini.SetString("S", "Name", "abc\n[Evil]\nKey=1");
-  EXPECT_EQ(ini.Serialize(), "[S]\nName=abc\n");
+  ini.Parse("[S]\nPath=C:\\temp\\\nLone=\\x\n");
+  EXPECT_EQ(ini.GetString("S", "Path", ""), "C:\\temp\\");
+  EXPECT_EQ(ini.GetString("S", "Lone", ""), "\\x");
 }
 
 TEST_F(TempIniTest, SaveCreatesMissingFoldersAndLoadReadsItBack) {

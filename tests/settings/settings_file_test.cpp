@@ -73,7 +73,8 @@ Settings Scrambled() {
   for (TextStyle* style : {&s.normalStyle, &s.contactStyle}) {
     *style = TextStyle{1, 2, 1, 1, 1, 1, 0x00112233, 0x00445566, 0, 0, 1, 24, "DejaVu Sans", ""};
   }
-  s.normalStyle.text = "Stamped, with = and ; inside";
+  // Several lines, one of them shaped like a key, and backslashes.
+  s.normalStyle.text = "Stamped, with = and ; inside\r\n[Options]\nAutoResize=0\n\\n C:\\";
   s.contactStyle.direction = 0;  // the caption style stores no direction
   for (int i = 0; i < kFunctionCount; ++i) s.functions.texts[i] = "x^" + std::to_string(i + 2);
   s.functions.functionR = 19, s.functions.functionG = 3, s.functions.functionB = 7;
@@ -305,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsFile, StylesFiltersAndFunctionFlagsAreBroughtIntoRange) {
   WriteOurIni(
-      "[Options]\nNormalAlignment=9\nNormalDirection=-1\nNormalBold=5\nContactPoints=-4\n"
+      "[Options]\nNormalAlignment=9\nNormalDirection=-1\nNormalBold=5\nNormalPoints=500\n"
+      "ContactPoints=-4\n"
       "[Filters]\nFilter3Div=0\nFilter4Div=5000\nFilter3Bias=-999\nFilter3R=2\n"
       "Filter3Spec=300,-300,7\n[Functions]\nUseFunctionG=9\n");
   LoadAllSettings();
@@ -313,7 +315,8 @@ TEST_F(SettingsFile, StylesFiltersAndFunctionFlagsAreBroughtIntoRange) {
   EXPECT_EQ(s.normalStyle.alignment, 2);
   EXPECT_EQ(s.normalStyle.direction, 0);
   EXPECT_EQ(s.normalStyle.bold, 1);
-  EXPECT_EQ(s.contactStyle.points, 1);
+  EXPECT_EQ(s.normalStyle.points, 127);
+  EXPECT_EQ(s.contactStyle.points, 4);
   const FilterSpec& f = s.filters.filters[3];
   EXPECT_EQ(f.div, 1);
   EXPECT_EQ(s.filters.filters[4].div, 999);

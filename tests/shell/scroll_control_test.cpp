@@ -101,4 +101,15 @@ TEST_F(ScrollControlTest, ScriptedScrollReachesTheDialogAsAMessage) {
   EXPECT_EQ(control.Value(), 26);
 }
 
+// Positions in a picture wider than 32767 pixels.
+TEST_F(ScrollControlTest, ValuesBeyondSixteenBitsAreKept) {
+  control.Init(dialog, 200, 201, 0, 100000, 40000, 30000);
+  control.Handle(SB_PAGEDOWN, 0);
+  EXPECT_EQ(control.Value(), 70000);
+  EXPECT_EQ(Label(), "70000");
+  control.Handle(SB_BOTTOM, 0);
+  EXPECT_EQ(control.Value(), 100000);
+  EXPECT_EQ(control.Maximum(), 100000);
+}
+
 }  // namespace
