@@ -85,7 +85,9 @@ void PaintGroupBox(HWND hwnd, WindowRecord& w) {
   paint.dc->FrameRect({r.left, r.top + half, r.right, r.bottom}, GetSysColor(COLOR_BTNSHADOW));
   paint.dc->SetBkColor(paint.back);
   paint.dc->SetBkOpaque(true);
-  paint.dc->TextOut(r.left + 8, r.top, w.text);
+  // As any button caption: "&&" shows one '&', a single '&' underlines the next letter.
+  RECT title{r.left + 8, r.top, r.right, r.bottom};
+  paint.dc->DrawText(w.text, title, DT_LEFT | DT_SINGLELINE);
 }
 
 void PaintOwnerDrawn(HWND hwnd, WindowRecord& w) {

@@ -10,7 +10,7 @@ namespace {
 constexpr ControlKind B = ControlKind::Button;
 
 // A test dialog: sorted list 110, multi-selection list 111, drop-down 112, edit 104, radio
-// buttons 120-122 (one group), check box 130, static 140.
+// buttons 120-122 (one group), check box 130, static 140, group box 150.
 DialogTemplate ControlsDialog() {
   return {901, "Controls", 10, 10, 200, 150,
           {
@@ -24,6 +24,7 @@ DialogTemplate ControlsDialog() {
               {B, 130, "Check", 60, 70, 40, 10, BS_AUTOCHECKBOX | WS_GROUP},
               {ControlKind::Static, 140, "&Label", 60, 90, 60, 10, SS_LEFT},
               {B, IDOK, "OK", 150, 120, 40, 14, BS_DEFPUSHBUTTON},
+              {B, 150, "Drag&&Drop &to:", 100, 100, 90, 16, BS_GROUPBOX | WS_GROUP},
           }};
 }
 
@@ -84,14 +85,27 @@ TEST_F(ControlsTest, ClickingAnAutoRadioButtonUnchecksTheRestOfItsGroupOnly) {
   EXPECT_EQ(IsDlgButtonChecked(dialog, 122), 0);
 }
 
-TEST_F(ControlsTest, StaticPaintsItsTextWithoutTheMnemonicMark) {
+struct CaptionCase {
+  const char* name;
+  int id;
+  const char* painted;
+};
+
+class PaintedCaption : public ControlsTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(PaintedCaption, ShowsTheTextWithoutTheMnemonicMarks) {
   MSG msg;
   while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
-  const SoftSurface* s = platform.SurfaceOf(GetDlgItem(dialog, 140));
+  const SoftSurface* s = platform.SurfaceOf(GetDlgItem(dialog, GetParam().id));
   ASSERT_TRUE(s);
   ASSERT_EQ(s->texts.size(), 1u);
-  EXPECT_EQ(s->texts[0], "Label");
+  EXPECT_EQ(s->texts[0], GetParam().painted);
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, PaintedCaption,
+                         ::testing::Values(CaptionCase{"Static", 140, "Label"},
+                                           CaptionCase{"GroupBox", 150, "Drag&Drop to:"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, DialogUnitsFollowTheDialogFont) {
   // The built-in font is 6 x 10: x units are 6/4 pixels, y units 10/8, rounded to the nearest.
