@@ -9,7 +9,6 @@ constexpr ControlKind E = ControlKind::Edit;
 constexpr ControlKind S = ControlKind::Static;
 constexpr uint32_t kRadio = BS_AUTORADIOBUTTON;
 constexpr uint32_t kCheck = BS_AUTOCHECKBOX | WS_GROUP;
-constexpr uint32_t kValue = SS_LEFT | WS_BORDER;
 
 DialogTemplate InterfaceOptions() {
   return {dlg::kInterfaceOptions, "Interface Options", 40, 30, 308, 222,
@@ -89,16 +88,16 @@ constexpr CapsRow kCapsRows[] = {
 
 DialogTemplate DeviceCaps() {
   constexpr int kTop = 8, kRowHeight = 12;
-  DialogTemplate caps{dlg::kDeviceCaps, "Device Caps", 40, 30, 224, 0, {}};
+  DialogTemplate caps{dlg::kDeviceCaps, "Device Caps", 40, 30, 240, 0, {}};
   int y = kTop;
   for (const CapsRow& row : kCapsRows) {
     caps.items.push_back({S, -1, row.label, 8, y + 1, 126, 10, SS_LEFT});
-    caps.items.push_back({S, row.valueId, "", 136, y, 40, 11, kValue});
+    caps.items.push_back({S, row.valueId, "", 136, y + 1, 56, 10, SS_LEFT});
     y += kRowHeight;
   }
   caps.cy = y + kTop;
-  caps.items.push_back({B, IDOK, "OK", 184, 8, 32, 14, BS_DEFPUSHBUTTON | WS_GROUP});
-  caps.items.push_back({B, cmd::kHelp, "Help", 184, 26, 32, 14, BS_PUSHBUTTON});
+  caps.items.push_back({B, IDOK, "OK", 200, 8, 32, 14, BS_DEFPUSHBUTTON | WS_GROUP});
+  caps.items.push_back({B, cmd::kHelp, "Help", 200, 26, 32, 14, BS_PUSHBUTTON});
   return caps;
 }
 
