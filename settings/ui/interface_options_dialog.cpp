@@ -88,6 +88,18 @@ void Cancel(HWND dialog) {
   EndDialog(dialog, IDCANCEL);
 }
 
+// Cancel and the radio buttons; false for any other command.
+bool HandleChoice(HWND dialog, int id) {
+  if (id == IDCANCEL) {
+    Cancel(dialog);
+    return true;
+  }
+  const RadioGroup* group = GroupOf(id);
+  if (!group) return false;
+  ChooseRadio(dialog, *group, id);
+  return true;
+}
+
 constexpr DialogTail kTail = {Accept, IDCANCEL, kHelpContext, DialogSize::Big};
 
 }  // namespace
@@ -95,25 +107,11 @@ constexpr DialogTail kTail = {Accept, IDCANCEL, kHelpContext, DialogSize::Big};
 // The close box ends the dialog as the shared tail does: the radio choices made so far stay,
 // the check boxes are dropped.
 intptr_t INTERFACEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      Open(dialog);
-      return TRUE;
-    case WM_COMMAND: {
-      int id = LOWORD(wParam);
-      if (id == IDCANCEL) {
-        Cancel(dialog);
-        return TRUE;
-      }
-      if (const RadioGroup* group = GroupOf(id)) {
-        ChooseRadio(dialog, *group, id);
-        return TRUE;
-      }
-      break;
-    }
-    default:
-      break;
+  if (message == WM_INITDIALOG) {
+    Open(dialog);
+    return TRUE;
   }
+  if (message == WM_COMMAND && HandleChoice(dialog, LOWORD(wParam))) return TRUE;
   intptr_t result = FALSE;
   HandleDialogTail(dialog, message, wParam, kTail, result);
   return result;
