@@ -14,9 +14,12 @@ void SetEnableUndo(int on) {
   MainPicture().EnableUndo(on == 1);
 }
 
+// Storing the value it already has is no turning on: the options dialog stores every box on
+// OK, and the check would ask its question again at each OK.
 void SetAutoQuantize(int on) {
+  bool turnedOn = on == 1 && TheSettings().autoQuantize != 1;
   TheSettings().autoQuantize = on;
-  if (on == 1) AdviseQuantizing();
+  if (turnedOn) AdviseQuantizing();
 }
 
 void SetAutoResize(int on) {

@@ -4,9 +4,9 @@
 
 // Switches the picture's undo copy on or off.
 void SetEnableUndo(int on);
-// Turning it on checks the quantizing options against the screen.
+// Turning it on (from off) checks the quantizing options against the screen.
 void SetAutoQuantize(int on);
-// Turning it on fits the window to the picture.
+// On fits the window to the picture.
 void SetAutoResize(int on);
 // The selection frame is drawn again with the new thickness.
 void SetThickAreaFrame(int on);

@@ -178,6 +178,11 @@ TEST_F(OptionsDialogTest, TurningAutoQuantizeOnChecksTheOptions) {
   ASSERT_EQ(platform.openedDialogs.size(), 2u);
   EXPECT_EQ(platform.openedDialogs[1].DrawnText(kMessageText).find("The current set of quantizing options is"), 0u);
   EXPECT_EQ(TheSettings().autoQuantize, 1);
+
+  // Left on, it is not checked again at the next OK.
+  platform.WhenDialogOpens(kInterfaceOptionsDialog).Press(IDOK);
+  InterfaceOptionsCommand();
+  EXPECT_EQ(platform.openedDialogs.size(), 3u);
 }
 
 TEST_F(OptionsDialogTest, TurningAutoResizeOnFitsTheWindow) {
