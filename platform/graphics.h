@@ -139,9 +139,7 @@ constexpr int RC_BITMAP64 = 0x0008;
 constexpr int RC_DI_BITMAP = 0x0080;
 constexpr int RC_PALETTE = 0x0100;
 constexpr int RC_STRETCHDIB = 0x2000;
-// CLIPCAPS values.
-constexpr int CP_NONE = 0;
-constexpr int CP_RECTANGLE = 1;
+// CLIPCAPS: 0 no clipping, 1 to rectangles, CP_REGION to regions.
 constexpr int CP_REGION = 2;
 int GetDeviceCaps(DeviceCap which);
 

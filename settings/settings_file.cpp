@@ -412,7 +412,6 @@ std::string NormaliseTmpPath(std::string path) {
   return path + "/";
 }
 
-
 std::string SettingsFilePath() {
   const char* explicitPath = std::getenv("OMBRIX_INI");
   if (explicitPath && *explicitPath) return Absolute(explicitPath);
