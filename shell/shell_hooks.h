@@ -21,7 +21,7 @@ struct ShellHooks {
   std::function<void()> leaveFullScreen;  // every message box first ends the full-screen view
   std::function<void(const DIBImage&)> pictureExchanged;
   std::function<void(int setup)> setJpegButton;  // the toolbar's JPEG button shows the set
-  std::function<void()> toolbarSettingsChanged;  // side, caption or legend setting changed
+  std::function<void()> toolbarSettingsChanged;  // "ShowToolBarLegend" changed
   std::function<void()> areaFrameChanged;        // the selection frame's thickness changed
 };
 
