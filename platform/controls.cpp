@@ -140,6 +140,13 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case EM_SETSEL:
       return 0;
+    // The owner hears of the focus coming and going (a field left is a field done).
+    case WM_SETFOCUS:
+      SendNotify(w->parent, hwnd, EN_SETFOCUS);
+      return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_KILLFOCUS:
+      SendNotify(w->parent, hwnd, EN_KILLFOCUS);
+      return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_PAINT:
       PaintCaption(hwnd, *w, (w->style & ES_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE);
       return 0;

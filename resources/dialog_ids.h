@@ -9,7 +9,9 @@ namespace dlg {
 
 enum Template : int {
   kAbout = 30,
+  kResize = 33,
   kPrint = 35,
+  kNewImage = 36,
   kSlideshowOptions = 37,
   kColourDepth = 38,
   kDeviceCaps = 39,
@@ -140,4 +142,25 @@ enum DeviceCapsControl : int {
   kCapsClipping,
   kCapsDiBitmaps,
   kCapsLargeBitmaps,
+};
+
+// New Image / Redimension: the two sides and the first of the six size presets.
+enum NewImageControl : int {
+  kNewWidthEdit = 101,
+  kNewHeightEdit = 102,
+  kNewFirstPreset = 103,  // + preset 0..5
+};
+
+// Resize: the current and new sides, the aspect lock, the presets and the ratio bars.
+enum ResizeControl : int {
+  kResizeCurrentWidth = 101,
+  kResizeCurrentHeight = 102,
+  kResizeWidthEdit = 103,
+  kResizeHeightEdit = 104,
+  kResizeKeepAspect = 105,
+  kResizeFirstPreset = 106,  // + preset 0..5
+  kResizeColsBar = 112,
+  kResizeRowsBar = 113,
+  kResizeColsRatio = 114,
+  kResizeRowsRatio = 115,
 };

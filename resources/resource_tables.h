@@ -20,5 +20,6 @@ const std::vector<DialogTemplate>& JpegOptionsDialogs();
 const std::vector<DialogTemplate>& PrintDialogs();
 const std::vector<DialogTemplate>& SlideshowDialogs();
 const std::vector<DialogTemplate>& OptionsDialogs();
+const std::vector<DialogTemplate>& GeometryDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

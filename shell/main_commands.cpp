@@ -15,6 +15,9 @@
 #include "colour/ui/colour_depth_command.h"
 #include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"
+#include "image/ui/geometry_commands.h"
+#include "image/ui/new_image_command.h"
+#include "image/ui/resize_command.h"
 #include "platform/window.h"
 #include "resources/commands.h"
 #include "settings/settings.h"
@@ -168,6 +171,7 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kOpenCommandLine, {CommandLine, P}},
       {cmd::kFullScreen, {Run<FullScreenCommand>, N}},
       {cmd::kQuantizingOptions, {Run<QuantizingOptionsCommand>, N}},
+      {cmd::kNew, {Run<NewImageCommand>, P}},
       {cmd::kOpen, {Run<OpenCommand>, P}},
       {cmd::kSave, {Run<SaveCommand>, P}},
       {cmd::kSaveAs, {Run<SaveAsCommand>, P}},
@@ -177,6 +181,12 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kPrinterSetup, {Run<PrinterSetupCommand>, N}},
       {cmd::kExit, {Exit, N}},
       {cmd::kUndo, {Run<UndoCommand>, P}},
+      {cmd::kResize, {Run<ResizeCommand>, P}},
+      {cmd::kRedimension, {Run<RedimensionCommand>, P}},
+      {cmd::kFlipHorizontal, {Run<FlipHorizontalCommand>, P}},
+      {cmd::kFlipVertical, {Run<FlipVerticalCommand>, P}},
+      {cmd::kRotateLeft, {Run<RotateLeftCommand>, P}},
+      {cmd::kRotateRight, {Run<RotateRightCommand>, P}},
       {cmd::kReopen, {Run<ReopenCommand>, P}},
       {cmd::kSplitRepaint, {SplitRepaintCommand, N}},
       {cmd::kCancelOperation, {Run<RequestCancel>, N}},

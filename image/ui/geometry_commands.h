@@ -1,0 +1,14 @@
+// The Edit menu's flips and quarter turns of the main picture.
+#pragma once
+
+// cmd::kFlipHorizontal, cmd::kFlipVertical. Mirrors the picture left to right or top to
+// bottom, keeps the old one for Undo and marks the picture changed; "Not enough memory !" and
+// the picture unchanged when memory is short. The client area is repainted either way.
+void FlipHorizontalCommand();
+void FlipVerticalCommand();
+
+// cmd::kRotateLeft, cmd::kRotateRight. A quarter turn counter-clockwise or clockwise, kept for
+// Undo; the caption shows the exchanged sides and the window is fitted to the turned picture.
+// "Not enough memory !" and the picture unchanged when memory is short.
+void RotateLeftCommand();
+void RotateRightCommand();

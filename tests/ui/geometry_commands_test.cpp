@@ -1,0 +1,101 @@
+// The flips and quarter turns through the main window's commands: the pixels each one moves,
+// the caption and the changed mark, Undo, and the refusal while the picture is busy.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "shell/app.h"
+
+namespace {
+
+COLORREF PixelAt(const DIBImage& image, int x, int y) {
+  ImageLock lock(image);
+  const uint8_t* p = image.RowPtr(y) + 3 * x;
+  return RGB(p[2], p[1], p[0]);
+}
+
+std::vector<uint8_t> PictureBytes(const DIBImage& image) {
+  ImageLock lock(image);
+  const uint8_t* bits = image.GetBits();
+  return {bits, bits + size_t(image.Height()) * ((image.Width() * 3 + 3) & ~3)};
+}
+
+// Where pixel (x, y) of the result came from in the old w x h picture.
+using SourceOf = std::function<POINT(int x, int y, int w, int h)>;
+
+struct GeometryCase {
+  const char* name;
+  int command;
+  bool turns;  // width and height exchange
+  SourceOf source;
+};
+
+const GeometryCase kCases[] = {
+    {"FlipHorizontal", cmd::kFlipHorizontal, false, [](int x, int y, int w, int) { return POINT{w - 1 - x, y}; }},
+    {"FlipVertical", cmd::kFlipVertical, false, [](int x, int y, int, int h) { return POINT{x, h - 1 - y}; }},
+    {"RotateRight", cmd::kRotateRight, true, [](int x, int y, int, int h) { return POINT{y, h - 1 - x}; }},
+    {"RotateLeft", cmd::kRotateLeft, true, [](int x, int y, int w, int) { return POINT{w - 1 - y, x}; }},
+};
+
+class GeometryCommandTest : public MainWindowTest, public ::testing::WithParamInterface<GeometryCase> {
+ protected:
+  static constexpr int kWidth = 5, kHeight = 3;
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    MakePatternPicture(MainPicture(), kWidth, kHeight);
+    MainPicture().EnableUndo(true);
+    RefreshTitle();
+  }
+};
+
+TEST_P(GeometryCommandTest, MovesEveryPixelAndMarksThePictureChanged) {
+  const GeometryCase& c = GetParam();
+  Command(c.command);
+  const DIBImage& picture = MainPicture();
+  int w = c.turns ? kHeight : kWidth, h = c.turns ? kWidth : kHeight;
+  ASSERT_EQ(picture.Width(), w);
+  ASSERT_EQ(picture.Height(), h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      POINT from = c.source(x, y, kWidth, kHeight);
+      EXPECT_EQ(PixelAt(picture, x, y), PatternAt(from.x, from.y)) << "pixel " << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(TheShellState().imageChanged, 1);
+  std::string sides = "(" + std::to_string(w) + "x" + std::to_string(h) + "x";
+  EXPECT_NE(GetWindowText(main).find(sides), std::string::npos) << GetWindowText(main);
+  EXPECT_TRUE(platform.openedDialogs.empty()) << "no box on success";
+}
+
+TEST_P(GeometryCommandTest, UndoGivesThePictureBefore) {
+  DIBImage before;
+  MakePatternPicture(before, kWidth, kHeight);
+  Command(GetParam().command);
+  Command(cmd::kUndo);
+  ASSERT_EQ(MainPicture().Width(), kWidth);
+  EXPECT_EQ(PictureBytes(MainPicture()), PictureBytes(before));
+}
+
+TEST_P(GeometryCommandTest, IsRefusedWhileTheInterfaceIsLocked) {
+  std::vector<uint8_t> before = PictureBytes(MainPicture());
+  LockUi();
+  Command(GetParam().command);
+  UnlockUi();
+  EXPECT_EQ(PictureBytes(MainPicture()), before);
+  EXPECT_EQ(TheShellState().imageChanged, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, GeometryCommandTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A turn of a picture wider than high gives a window higher than wide.
+TEST_F(MainWindowTest, TurnFitsTheWindowToTheTurnedPicture) {
+  MakePatternPicture(MainPicture(), 200, 40);
+  Command(cmd::kRotateRight);
+  SIZE size = WindowSize();
+  EXPECT_GT(size.cy, size.cx);
+}
+
+}  // namespace
