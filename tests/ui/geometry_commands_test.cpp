@@ -10,12 +10,6 @@
 
 namespace {
 
-COLORREF PixelAt(const DIBImage& image, int x, int y) {
-  ImageLock lock(image);
-  const uint8_t* p = image.RowPtr(y) + 3 * x;
-  return RGB(p[2], p[1], p[0]);
-}
-
 std::vector<uint8_t> PictureBytes(const DIBImage& image) {
   ImageLock lock(image);
   const uint8_t* bits = image.GetBits();

@@ -16,12 +16,6 @@
 
 namespace {
 
-COLORREF PixelAt(const DIBImage& image, int x, int y) {
-  ImageLock lock(image);
-  const uint8_t* p = image.RowPtr(y) + 3 * x;
-  return RGB(p[2], p[1], p[0]);
-}
-
 class NewImageTest : public MainWindowTest {
  protected:
   DialogScript& Dialog36() { return platform.WhenDialogOpens(dlg::kNewImage); }

@@ -37,6 +37,12 @@ class ViewerTest : public ::testing::Test {
     }
   }
   static COLORREF PatternAt(int x, int y) { return RGB(uint8_t(x), uint8_t(y), uint8_t(x ^ y)); }
+  // Pixel (x, y) of a true-colour picture.
+  static COLORREF PixelAt(const DIBImage& image, int x, int y) {
+    ImageLock lock(image);
+    const uint8_t* p = image.RowPtr(y) + 3 * x;
+    return RGB(p[2], p[1], p[0]);
+  }
 
   // Dispatches everything waiting now.
   static void Drain() {
