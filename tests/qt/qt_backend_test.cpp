@@ -3,6 +3,7 @@
 // painting reaches the widget, and our queue waits inside Qt's event loop.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -114,6 +115,31 @@ TEST_F(QtBackendTest, UserActionsComeBackAsNotifications) {
   MSG msg;
   while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
   EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{102, EN_CHANGE}, {IDOK, BN_CLICKED}}));
+  DestroyWindow(dialog);
+}
+
+// A field the user leaves for another control tells the dialog, as the Resize dialog needs.
+TEST_F(QtBackendTest, NativeFocusLeavingAFieldIsNotified) {
+  static std::vector<std::pair<int, int>> commands;
+  RegisterDialogTemplate(EveryControl());
+  HWND dialog = CreateDialogParam(950, nullptr, [](HWND, UINT m, WPARAM w, LPARAM) -> intptr_t {
+    if (m == WM_COMMAND && (HIWORD(w) == EN_SETFOCUS || HIWORD(w) == EN_KILLFOCUS)) commands.push_back({LOWORD(w), HIWORD(w)});
+    return m == WM_INITDIALOG;
+  });
+  QWidget* window = platform.WidgetOf(dialog)->window();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  QWidget* edit = platform.WidgetOf(GetDlgItem(dialog, 102));
+  QWidget* ok = platform.WidgetOf(GetDlgItem(dialog, IDOK));
+  edit->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  commands.clear();
+  ok->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{102, EN_KILLFOCUS}}));
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
   DestroyWindow(dialog);
 }
 
