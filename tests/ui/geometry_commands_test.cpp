@@ -1,5 +1,6 @@
 // The flips and quarter turns through the main window's commands: the pixels each one moves,
-// the caption and the changed mark, Undo, and the refusal while the picture is busy.
+// the caption and the changed mark, Undo, the refusal while the picture is busy, and the
+// window fitted to a picture of a new size.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -87,9 +88,47 @@ INSTANTIATE_TEST_SUITE_P(Commands, GeometryCommandTest, ::testing::ValuesIn(kCas
 // A turn of a picture wider than high gives a window higher than wide.
 TEST_F(MainWindowTest, TurnFitsTheWindowToTheTurnedPicture) {
   MakePatternPicture(MainPicture(), 200, 40);
+  FitWindowToPicture();
+  SIZE before = WindowSize();
+  ASSERT_GT(before.cx, before.cy);
   Command(cmd::kRotateRight);
   SIZE size = WindowSize();
   EXPECT_GT(size.cy, size.cx);
 }
+
+// The commands that give the picture a new size fit the window to it.
+struct ResizingCase {
+  const char* name;
+  int command;
+  void (*answer)(HeadlessPlatform&);
+};
+
+const ResizingCase kResizing[] = {
+    {"New", cmd::kNew,
+     [](HeadlessPlatform& p) { p.WhenDialogOpens(dlg::kNewImage).Type(kNewWidthEdit, "300").Type(kNewHeightEdit, "200").Press(IDOK); }},
+    {"Redimension", cmd::kRedimension,
+     [](HeadlessPlatform& p) { p.WhenDialogOpens(dlg::kNewImage).Type(kNewWidthEdit, "300").Type(kNewHeightEdit, "200").Press(IDOK); }},
+    {"Resize", cmd::kResize,
+     [](HeadlessPlatform& p) {
+       p.WhenDialogOpens(dlg::kResize).Press(kResizeKeepAspect).Type(kResizeWidthEdit, "300").Type(kResizeHeightEdit, "200").Press(IDOK);
+     }},
+};
+
+class ResizingCommandTest : public MainWindowTest, public ::testing::WithParamInterface<ResizingCase> {};
+
+TEST_P(ResizingCommandTest, FitsTheWindowToTheNewSize) {
+  MakePatternPicture(MainPicture(), 80, 60);
+  FitWindowToPicture();
+  SIZE before = WindowSize();
+  GetParam().answer(platform);
+  Command(GetParam().command);
+  ASSERT_EQ(MainPicture().Width(), 300);
+  SIZE after = WindowSize();
+  EXPECT_GE(after.cx, 300);
+  EXPECT_GT(after.cy, before.cy + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ResizingCommandTest, ::testing::ValuesIn(kResizing),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
