@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "main_window_fixture.h"
@@ -26,6 +27,7 @@ struct GeometryCase {
   bool turns;  // width and height exchange
   SourceOf source;
 };
+void PrintTo(const GeometryCase& row, std::ostream* out) { *out << row.name; }
 
 const GeometryCase kCases[] = {
     {"FlipHorizontal", cmd::kFlipHorizontal, false, [](int x, int y, int w, int) { return POINT{w - 1 - x, y}; }},
@@ -102,6 +104,7 @@ struct ResizingCase {
   int command;
   void (*answer)(HeadlessPlatform&);
 };
+void PrintTo(const ResizingCase& row, std::ostream* out) { *out << row.name; }
 
 const ResizingCase kResizing[] = {
     {"New", cmd::kNew,

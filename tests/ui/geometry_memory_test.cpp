@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "base/texts.h"
@@ -56,6 +57,7 @@ struct MemoryCase {
   int command;
   std::function<void(HeadlessPlatform&)> script;  // the dialog answers, if any
 };
+void PrintTo(const MemoryCase& row, std::ostream* out) { *out << row.name; }
 
 const MemoryCase kCases[] = {
     {"FlipHorizontal", cmd::kFlipHorizontal, nullptr},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct PresetCase {
   int id;
   PictureSize (*expected)();
 };
+void PrintTo(const PresetCase& row, std::ostream* out) { *out << row.name; }
 
 const PresetCase kPresets[] = {
     {"P640", kNewFirstPreset, [] { return PictureSize{640, 480}; }},
@@ -74,6 +76,7 @@ struct RefusedCase {
   int field;
   const char* typed;
 };
+void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
 
 const RefusedCase kRefused[] = {
     {"WidthZero", kNewWidthEdit, "0"},       {"WidthLetters", kNewWidthEdit, "abc"},
@@ -117,6 +120,7 @@ struct CaptionCase {
   int command;
   const char* caption;
 };
+void PrintTo(const CaptionCase& row, std::ostream* out) { *out << row.name; }
 
 class NewImageCaptionTest : public NewImageTest, public ::testing::WithParamInterface<CaptionCase> {};
 

@@ -3,6 +3,7 @@
 // and what the command does to the picture.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "image/ui/resize_dialog.h"
@@ -39,6 +40,7 @@ struct PresetCase {
   bool keepAspect;
   PictureSize expected;  // for a 1000 x 500 picture
 };
+void PrintTo(const PresetCase& row, std::ostream* out) { *out << row.name; }
 
 const PresetCase kPresets[] = {
     {"P640Kept", kResizeFirstPreset, true, {640, 320}},
@@ -84,6 +86,7 @@ struct BarCase {
   bool keepAspect;
   Shown expected;
 };
+void PrintTo(const BarCase& row, std::ostream* out) { *out << row.name; }
 
 const BarCase kBars[] = {
     {"ColsDoubleKept", kResizeColsBar, 110, true, {"2000", "1000", "   2.00", "   2.00"}},
@@ -173,6 +176,7 @@ struct RefusedCase {
   int field;
   const char* typed;
 };
+void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
 
 class ResizeRefusedTest : public ResizeTest, public ::testing::WithParamInterface<RefusedCase> {};
 
