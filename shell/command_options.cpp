@@ -35,6 +35,8 @@ CommandOptions ParseCommandOptions(int argc, const char* const* argv) {
       options.firstPaint = true;
     } else if (arg == "--command" && i + 1 < argc) {
       options.command = std::atoi(argv[++i]);
+    } else if (arg == "--batch" && i + 1 < argc) {
+      options.batchDestination = std::atoi(argv[++i]);
     } else if (!arg.empty()) {
       options.fileNames.push_back(arg);
     }
@@ -51,6 +53,9 @@ void PrintCommandUsage(std::ostream& out) {
          "                      has loaded, then exit\n"
          "  --first-paint       print the moment of the first complete paint, then exit\n"
          "  --command N         run menu command N after start-up\n"
+         "  --batch N           run the FILEs as one batch to destination N (111 slideshow,\n"
+         "                      112 compression to JPEG beside each file, 113 printing),\n"
+         "                      then exit\n"
          "  --help              display this help and exit\n"
          "  --version           output version information and exit\n"
          "  --                  every later argument is a FILE\n"

@@ -1,9 +1,12 @@
 // The ombrix executable: the Qt backend under the program's start-up and message loop.
-//   ombrix [--screenshot FILE] [--first-paint] [--command N] [--help] [--version] [file ...]
+//   ombrix [--screenshot FILE] [--first-paint] [--command N] [--batch N] [--help] [--version]
+//          [file ...]
 // --screenshot renders the main window (and any dialog above it) to a PNG once it shows, then
 // ends the program; --first-paint paints the window once as soon as the picture named on the
 // command line has loaded, prints that moment on the monotonic clock (for bench/first_paint)
-// and ends the program; --command posts menu command N after start-up (128 shows the About box).
+// and ends the program; --command posts menu command N after start-up (128 shows the About box);
+// --batch runs the files as one batch to destination N (112 compresses each to JPEG), then ends
+// the program, so that a batch can run without anyone at the window (bench/compare times it).
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
@@ -13,6 +16,7 @@
 #include <iostream>
 #include <string>
 
+#include "batch/batch_list.h"
 #include "platform/qt/qt_device_pixels.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_platform.h"
@@ -90,6 +94,18 @@ void PreferX11OnWayland() {
   if (XServerReachable()) qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
 }
 
+// Each turn of the event loop looks whether the batch of the command line is over (its list
+// ends with it); then the orderly exit.
+void ExitAfterBatch() {
+  auto* watch = new QTimer(QCoreApplication::instance());
+  QObject::connect(watch, &QTimer::timeout, [watch] {
+    if (LoadPending() || TheBatchList().active) return;
+    watch->stop();
+    PostMessage(TheShellState().mainWindow, WM_CLOSE);
+  });
+  watch->start(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +119,12 @@ int main(int argc, char** argv) {
     std::cout << "ombrix (Ombrix) " << OMBRIX_VERSION << "\n";
     return 0;
   }
+  int batch = early.batchDestination;
+  if (batch != 0 && (batch < kBatchSlideshow || batch > kBatchContactSheet)) {
+    std::cerr << "ombrix: --batch needs a destination from " << int(kBatchSlideshow) << " to "
+              << int(kBatchContactSheet) << "\n";
+    return 2;
+  }
   UseDevicePixels();
   PreferX11OnWayland();
   QApplication app(argc, argv);
@@ -113,11 +135,13 @@ int main(int argc, char** argv) {
   StartArguments arguments;
   arguments.executablePath = QCoreApplication::applicationFilePath().toStdString();
   arguments.fileNames = options.fileNames;
+  arguments.batchDestination = options.batchDestination;
   // Scheduled first, so that a box shown during start-up is in the picture too.
   if (!options.screenshot.empty()) ScheduleScreenshot(platform, options.screenshot);
   if (!StartUp(arguments)) return 0;
   // Only now: the command line is waiting in the state, so the load counts as pending.
   if (options.firstPaint) WatchFirstPaint(platform);
+  if (options.batchDestination) ExitAfterBatch();
   if (options.command) PostMessage(TheShellState().mainWindow, WM_COMMAND, WPARAM(options.command));
   return RunMessageLoop();
 }

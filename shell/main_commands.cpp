@@ -96,7 +96,7 @@ LRESULT CommandLine(HWND, int, LPARAM) {
   // nothing to do.
   std::vector<std::string> names = std::move(s.commandLineFiles);
   s.commandLineFiles.clear();
-  CommandLineStart(names);
+  CommandLineStart(names, s.commandLineDestination);
   return 0;
 }
 

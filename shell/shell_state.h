@@ -25,6 +25,7 @@ struct ShellState {
   int cancelConfirmed = 0;  // one-shot: the next pump returns 0
   int uiLockCount = 0;
   std::vector<std::string> commandLineFiles;  // consumed by cmd::kOpenCommandLine
+  int commandLineDestination = 0;  // their batch's "DropTo"; 0: the usual start
   int longOpActive = 0;
   int cancelRequested = 0;
   int pausing = 0;

@@ -122,6 +122,7 @@ bool StartUp(const StartArguments& arguments) {
   if (TheSettings().autoQuantize == 1 && AdviseQuantizing()) SaveAllSettings();
   if (!arguments.fileNames.empty()) {
     s.commandLineFiles = arguments.fileNames;
+    s.commandLineDestination = arguments.batchDestination;
     PostMessage(s.mainWindow, WM_USER, cmd::kOpenCommandLine, 0);
   }
   return true;

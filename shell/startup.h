@@ -8,6 +8,7 @@
 struct StartArguments {
   std::string executablePath;  // the program file, for the help book beside it
   std::vector<std::string> fileNames;  // the names given on the command line, one apiece
+  int batchDestination = 0;  // the names run as one batch to this "DropTo" value; 0: not
   int showCommand = 1;         // SW_SHOWNORMAL
 };
 

@@ -159,13 +159,14 @@ bool OpenFileByName(const std::string& path, bool moreToCome) {
   return loaded;
 }
 
-void CommandLineStart(const std::vector<std::string>& names) {
-  if (names.size() <= 1) {
-    if (!names.empty()) OpenFileByName(names.front());
+void CommandLineStart(const std::vector<std::string>& names, int destination) {
+  if (names.empty()) return;
+  if (names.size() == 1 && destination == 0) {
+    OpenFileByName(names.front());
     return;
   }
   // Full names now: each load changes into its file's folder.
-  bool listed = BeginBatchList(names.size(), kBatchSlideshow);
+  bool listed = BeginBatchList(names.size(), destination ? destination : kBatchSlideshow);
   for (size_t i = 0; listed && i < names.size(); ++i) listed = AddBatchFile(FullPath(names[i]));
   if (!listed) {
     EndBatchList();

@@ -18,5 +18,6 @@ void DeleteCommand();
 bool OpenFileByName(const std::string& path, bool moreToCome = false);
 // The program's command line, one name per argument, so names may hold spaces. One name is
 // opened; several become a batch list for the slideshow, run by the posted cmd::kRunBatch.
-// Nothing happens without names.
-void CommandLineStart(const std::vector<std::string>& names);
+// Given a destination, every name, even a single one, becomes a batch list for it. Nothing
+// happens without names.
+void CommandLineStart(const std::vector<std::string>& names, int destination = 0);
