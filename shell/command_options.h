@@ -18,8 +18,9 @@ struct CommandOptions {
 };
 
 // Reads `ombrix [--screenshot FILE] [--first-paint] [--command N] [--batch N] [--help] [--version]
-// [--] [file ...]`; every other argument is one whole picture name, spaces included, and an empty one
-// names nothing. After "--" every argument is a name, so a picture called "--help" can be opened.
+// [--] [file ...]`; every other argument is one whole picture name, spaces included, and an
+// empty one names nothing. After "--" every argument is a name, so a picture called "--help" can
+// be opened.
 CommandOptions ParseCommandOptions(int argc, const char* const* argv);
 // The usage text of --help.
 void PrintCommandUsage(std::ostream& out);
