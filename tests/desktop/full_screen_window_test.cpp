@@ -9,6 +9,7 @@
 #include <functional>
 #include <thread>
 
+#include "bmp_file.h"
 #include "support/scratch_files.h"
 #include "x_session.h"
 
@@ -16,27 +17,6 @@ namespace {
 
 constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 constexpr int kSettleMs = 10000;
-
-// A grey 24-bit Windows BMP of w x h.
-void WriteBmp(const std::string& path, int w, int h) {
-  uint32_t stride = (uint32_t(w) * 3 + 3) & ~3u, image = stride * uint32_t(h);
-  std::vector<uint8_t> file(54 + image, 0x80);
-  auto put = [&](size_t at, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) file[at + size_t(i)] = uint8_t(v >> (8 * i));
-  };
-  std::fill(file.begin(), file.begin() + 54, 0);
-  file[0] = 'B';
-  file[1] = 'M';
-  put(2, uint32_t(file.size()), 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, uint32_t(w), 4);
-  put(22, uint32_t(h), 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  put(34, image, 4);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-}
 
 bool WaitFor(const std::function<bool()>& done, int ms) {
   for (int waited = 0; waited < ms; waited += 20) {
@@ -60,7 +40,7 @@ class FullScreenWindowTest : public ::testing::Test {
         << "\nSSFullScreen=1\nSSCycle=0\nAutoQuantize=0\n";
     std::vector<std::string> arguments{OMBRIX_VIEWER_PATH};
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
-      WriteBmp(scratch.File(name), 1600, 1200);
+      WriteFlatBmp(scratch.File(name), 1600, 1200, 0x80);
       arguments.push_back(scratch.File(name));
     }
     viewer = std::make_unique<ChildProcess>(

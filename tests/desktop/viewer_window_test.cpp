@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "bmp_file.h"
 #include "support/scratch_files.h"
 #include "x_session.h"
 
@@ -17,26 +18,6 @@ namespace {
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 constexpr int kSettleMs = 10000;
 constexpr const char* kMainTitle = "Ombrix 1.6";
-
-// A black 24-bit Windows BMP of w x h.
-void WriteBmp(const std::string& path, int w, int h) {
-  uint32_t stride = (uint32_t(w) * 3 + 3) & ~3u, image = stride * uint32_t(h);
-  std::vector<uint8_t> file(54 + image, 0);
-  auto put = [&](size_t at, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) file[at + size_t(i)] = uint8_t(v >> (8 * i));
-  };
-  file[0] = 'B';
-  file[1] = 'M';
-  put(2, uint32_t(file.size()), 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, uint32_t(w), 4);
-  put(22, uint32_t(h), 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  put(34, image, 4);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-}
 
 bool Has(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -57,7 +38,7 @@ class ViewerWindowTest : public ::testing::Test {
   xcb_window_t Main() { return x.WaitForWindow(kMainTitle, kSettleMs); }
   std::string Picture(int w, int h) {
     std::string path = scratch.File("picture.bmp");
-    WriteBmp(path, w, h);
+    WriteFlatBmp(path, w, h, 0);
     return path;
   }
 
@@ -92,10 +73,10 @@ TEST_P(ViewerPlacement, WholeWindowAndCaptionOnTheScreen) {
   EXPECT_LE(g.Bottom(), kScreenHeight);
   // Of the frame only the sizing border, as wide as the sides, may be off the screen.
   EXPECT_GE(g.y - f.top, -f.left) << "the caption is off the screen";
-  if (c.left) EXPECT_EQ(g.x, 0);
-  if (c.top) EXPECT_EQ(g.y - f.top, -f.left);
-  if (c.right) EXPECT_EQ(g.Right(), kScreenWidth);
-  if (c.bottom) EXPECT_EQ(g.Bottom(), kScreenHeight);
+  if (c.left) { EXPECT_EQ(g.x, 0); }
+  if (c.top) { EXPECT_EQ(g.y - f.top, -f.left); }
+  if (c.right) { EXPECT_EQ(g.Right(), kScreenWidth); }
+  if (c.bottom) { EXPECT_EQ(g.Bottom(), kScreenHeight); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,15 +16,8 @@
 
 #include "formats/file_message.h"
 #include "image/dib_image.h"
+#include "support/address_space.h"
 #include "support/recording_host.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define OMBRIX_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OMBRIX_UNDER_ASAN 1
-#endif
-#endif
 
 namespace capped_read {
 
@@ -35,15 +28,6 @@ constexpr rlim_t kCpuSeconds = 3;
 
 // Child exit codes.
 enum ChildResult { kFinished = 0, kAskedForMemory = 3, kCouldNotCap = 4 };
-
-inline uint64_t MappedBytes() {
-  unsigned long pages = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
-    std::fclose(f);
-  }
-  return uint64_t(pages) * uint64_t(sysconf(_SC_PAGESIZE));
-}
 
 // Answers every question the way that goes on reading: OK to "continue ?", No to "Abort ...?".
 class ContinuingHost : public RecordingHost {
@@ -58,7 +42,7 @@ class ContinuingHost : public RecordingHost {
 // and says whether the reader reported a memory shortage. The quiet path shows nothing, so
 // there only crashes and runaway time are seen.
 [[noreturn]] inline void ReadInChild(const std::string& path, bool quiet) {
-  uint64_t cap = MappedBytes() + kHeadroomBytes;
+  uint64_t cap = test_support::MappedBytes() + kHeadroomBytes;
   rlimit cpu{kCpuSeconds, kCpuSeconds + 1};
   rlimit memory{cap, cap};
   if (setrlimit(RLIMIT_CPU, &cpu) != 0 || setrlimit(RLIMIT_AS, &memory) != 0) _exit(kCouldNotCap);

@@ -15,28 +15,12 @@
 #include "base/texts.h"
 #include "main_window_fixture.h"
 #include "shell/app.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define OMBRIX_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OMBRIX_UNDER_ASAN 1
-#endif
-#endif
+#include "support/address_space.h"
 
 namespace {
 
 constexpr int kSide = 3000;                   // 27 MB of true colour
 constexpr uint64_t kHeadroom = 12u << 20;     // less than one copy of the picture
-
-uint64_t MappedBytes() {
-  unsigned long pages = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
-    std::fclose(f);
-  }
-  return uint64_t(pages) * uint64_t(sysconf(_SC_PAGESIZE));
-}
 
 // A cheap fingerprint of the whole picture.
 uint64_t Fingerprint(const DIBImage& image) {
@@ -83,7 +67,7 @@ class OutOfMemoryTest : public MainWindowTest, public ::testing::WithParamInterf
   [[noreturn]] void RunCapped() {
     DIBImage& picture = MainPicture();
     uint64_t before = Fingerprint(picture);
-    uint64_t cap = MappedBytes() + kHeadroom;
+    uint64_t cap = test_support::MappedBytes() + kHeadroom;
     rlimit memory{cap, cap};
     if (setrlimit(RLIMIT_AS, &memory) != 0) _exit(kNoCap);
     if (GetParam().script) GetParam().script(platform);
