@@ -1,7 +1,9 @@
 // The facade's own entries, each over the shell's state and windows.
 #include "shell/app.h"
 
+#include "image/dib_image.h"
 #include "settings/settings.h"
+#include "shell/area_state.h"
 #include "shell/picture_paint.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
@@ -23,7 +25,29 @@ void RepaintPictureNow() {
 
 void PictureColoursChanged() { RealizePicturePalette(nullptr); }
 
+// Until the selection area is interactive, these keep only its state.
 bool AskApplyDetached() { return true; }
+
+bool AreaDefined() { return TheAreaState().defined; }
+
+bool AreaDetached() { return TheAreaState().detached; }
+
+RECT GetAreaRect() { return TheAreaState().rect; }
+
+void ArmPastedArea() {
+  AreaState& a = TheAreaState();
+  const DIBImage& copy = AreaCopy();
+  a.defined = a.detached = true;
+  a.rect = {0, 0, copy.Width() - 1, copy.Height() - 1};
+  RepaintPicture();
+}
+
+void UndefineArea() {
+  AreaState& a = TheAreaState();
+  if (a.detached) AreaCopy().Clear();
+  a = AreaState{};
+  RepaintPicture();
+}
 
 bool JobRunning() { return TheShellState().longOpActive != 0; }
 

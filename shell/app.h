@@ -50,9 +50,18 @@ void RepaintPictureNow();
 void PictureColoursChanged();
 
 // Before an operation on the whole picture: a detached selection area is applied or discarded
-// as the user answers. False when the user cancelled: the operation does nothing. There is no
-// selection area yet, so nothing is ever detached and the answer is true.
+// as the user answers. False when the user cancelled: the operation does nothing.
 bool AskApplyDetached();
+
+// The selection area of the main window: defined, detached (its pixels lifted into the area
+// copy), and its rectangle in picture pixels (right and bottom inclusive).
+bool AreaDefined();
+bool AreaDetached();
+RECT GetAreaRect();
+// Makes the area copy a detached area at (0, 0): after a paste or a capture.
+void ArmPastedArea();
+// Ends the area; a detached area copy is discarded.
+void UndefineArea();
 
 // A file-list job (slideshow, batch) is running.
 bool JobRunning();
