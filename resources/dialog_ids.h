@@ -9,6 +9,8 @@ namespace dlg {
 
 enum Template : int {
   kAbout = 30,
+  // The three-bar retouch dialog of colour balance, HSV and YCbCr.
+  kColourBalance = 31,
   kResize = 33,
   kPrint = 35,
   kNewImage = 36,
@@ -16,6 +18,9 @@ enum Template : int {
   kColourDepth = 38,
   kDeviceCaps = 39,
   kJpegOptions = 40,
+  kGammaCorrection = 43,
+  // The one-bar retouch dialog of contrast, sineh, log and exp.
+  kToneEnhance = 44,
   kMemoryOptions = 55,
   kPrinterOptions = 56,
   kInterfaceOptions = 59,
@@ -163,4 +168,14 @@ enum ResizeControl : int {
   kResizeRowsBar = 113,
   kResizeColsRatio = 114,
   kResizeRowsRatio = 115,
+};
+
+// The tone retouch dialogs: up to three bars, each with its letter and value, the preview
+// button and the gamma lock.
+enum ToneControl : int {
+  kToneExecButton = 24,
+  kToneFirstBar = 101,     // + bar 0..2
+  kToneFirstValue = 104,   // + bar 0..2: the bar's value
+  kToneFirstLetter = 107,  // + bar 0..2: the bar's letter
+  kGammaLockCheck = 111,
 };

@@ -22,7 +22,7 @@ const Item* FindIn(const std::vector<Item>& items, const Key& key, Pick pick) {
 
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
   return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs(), &PrintDialogs(),
-          &SlideshowDialogs(), &OptionsDialogs(), &GeometryDialogs()};
+          &SlideshowDialogs(), &OptionsDialogs(), &GeometryDialogs(), &ToneDialogs()};
 }
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }

@@ -21,5 +21,6 @@ const std::vector<DialogTemplate>& PrintDialogs();
 const std::vector<DialogTemplate>& SlideshowDialogs();
 const std::vector<DialogTemplate>& OptionsDialogs();
 const std::vector<DialogTemplate>& GeometryDialogs();
+const std::vector<DialogTemplate>& ToneDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

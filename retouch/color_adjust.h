@@ -9,6 +9,7 @@ void ApplyHsv(RetouchContext& context, int dh, int ds, int dv);
 // Offsets -255..255 to luminance and the two colour differences.
 void ApplyYcc(RetouchContext& context, int dy, int dcb, int dcr);
 
-// The same adjustments for one colour (blue, green, red bytes in and out).
+// The same adjustments for one colour (blue, green, red bytes in and out). Offsets that are all
+// 0 leave the colour exactly as it is.
 void AdjustHsv(const uint8_t* bgrIn, uint8_t* bgrOut, int dh, int ds, int dv);
 void AdjustYcc(const uint8_t* bgrIn, uint8_t* bgrOut, int dy, int dcb, int dcr);

@@ -20,6 +20,7 @@
 #include "image/ui/resize_command.h"
 #include "platform/window.h"
 #include "resources/commands.h"
+#include "retouch/ui/tone_dialog.h"
 #include "settings/settings.h"
 #include "settings/ui/options_commands.h"
 #include "shell/about_dialog.h"
@@ -56,6 +57,11 @@ LRESULT Placement(HWND, int command, LPARAM) {
 
 LRESULT Help(HWND, int, LPARAM) {
   ShowHelpContents();
+  return 0;
+}
+
+LRESULT ToneRetouch(HWND, int command, LPARAM) {
+  ToneRetouchCommand(command);
   return 0;
 }
 
@@ -188,6 +194,14 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kRotateLeft, {Run<RotateLeftCommand>, P}},
       {cmd::kRotateRight, {Run<RotateRightCommand>, P}},
       {cmd::kReopen, {Run<ReopenCommand>, P}},
+      {cmd::kGammaCorrection, {ToneRetouch, P}},
+      {cmd::kLogEnhance, {ToneRetouch, P}},
+      {cmd::kExpEnhance, {ToneRetouch, P}},
+      {cmd::kSineHEnhance, {ToneRetouch, P}},
+      {cmd::kHsvAdjust, {ToneRetouch, P}},
+      {cmd::kYCbCrAdjust, {ToneRetouch, P}},
+      {cmd::kColourBalance, {ToneRetouch, P}},
+      {cmd::kContrastEnhance, {ToneRetouch, P}},
       {cmd::kSplitRepaint, {SplitRepaintCommand, N}},
       {cmd::kCancelOperation, {Run<RequestCancel>, N}},
       {cmd::kPictureSize, {PictureSize, N}},

@@ -175,4 +175,28 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"YccCbTurnsGreyBlue", AdjustYcc, {100, 100, 100}, 0, 40, 0, {100, 86, 171}}),
     [](const testing::TestParamInfo<AdjustCase>& info) { return std::string(info.param.name); });
 
+// Zero offsets ask for no change: neither conversion's round trip may show through (pure red
+// would come back as (255, 1, 1) from HSV and (254, 0, 0) from YCbCr).
+struct ZeroCase {
+  const char* name;
+  void (*adjust)(const uint8_t*, uint8_t*, int, int, int);
+};
+
+class ZeroOffsets : public testing::TestWithParam<ZeroCase> {};
+
+TEST_P(ZeroOffsets, KeepEveryColour) {
+  for (int r = 0; r < 256; r += 3)
+    for (int g = 0; g < 256; g += 3)
+      for (int b = 0; b < 256; b += 3) {
+        uint8_t in[3] = {uint8_t(b), uint8_t(g), uint8_t(r)}, out[3] = {};
+        GetParam().adjust(in, out, 0, 0, 0);
+        ASSERT_EQ((Rgb{out[2], out[1], out[0]}), (Rgb{r, g, b}));
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSpaces, ZeroOffsets,
+    testing::Values(ZeroCase{"Hsv", AdjustHsv}, ZeroCase{"Ycc", AdjustYcc}),
+    [](const testing::TestParamInfo<ZeroCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
