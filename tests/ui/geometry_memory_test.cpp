@@ -55,6 +55,9 @@ const MemoryCase kCases[] = {
      [](HeadlessPlatform& p) {
        p.WhenDialogOpens(dlg::kNewImage).Type(kNewWidthEdit, "6000").Type(kNewHeightEdit, "6000").Press(IDOK);
      }},
+    // A retouch dialog opens only once the copy it starts from was made.
+    {"GammaCorrection", cmd::kGammaCorrection, nullptr},
+    {"HsvAdjust", cmd::kHsvAdjust, nullptr},
     {"New", cmd::kNew,
      [](HeadlessPlatform& p) {
        p.WhenDialogOpens(dlg::kNewImage).Type(kNewWidthEdit, "6000").Type(kNewHeightEdit, "6000").Press(IDOK);
