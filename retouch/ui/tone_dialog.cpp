@@ -2,7 +2,6 @@
 // picture follows the bars at once (a pass over at most 256 entries); a true-colour picture
 // is recomputed on "Exec", or at once in the gamma dialog while its bars are locked together.
 // OK applies the values shown when they were never previewed.
-#include "image/dib_image.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
 #include "retouch/ui/tone_dialog.h"
