@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -28,7 +29,21 @@ constexpr ActionCode kActions[] = {
     {QAbstractSlider::SliderMove, SB_THUMBTRACK},
 };
 
-// Sends SB_THUMBPOSITION after a drag and SB_ENDSCROLL whenever the mouse lets go.
+// The keys a focused bar scrolls with; letting one go ends the scroll as the mouse does.
+bool IsScrollKey(const QEvent* event) {
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->isAutoRepeat()) return false;
+  switch (key->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sends SB_THUMBPOSITION after a drag and SB_ENDSCROLL whenever the mouse or a scrolling key
+// lets go.
 class ScrollRelease : public QObject {
  public:
   ScrollRelease(QScrollBar* bar, HWND hwnd, int which) : QObject(bar), bar_(bar), hwnd_(hwnd), which_(which) {}
@@ -37,6 +52,7 @@ class ScrollRelease : public QObject {
       if (bar_->isSliderDown()) PostScrollAction(hwnd_, which_, SB_THUMBPOSITION, bar_->sliderPosition());
       PostScrollAction(hwnd_, which_, SB_ENDSCROLL, 0);
     }
+    if (event->type() == QEvent::KeyRelease && IsScrollKey(event)) PostScrollAction(hwnd_, which_, SB_ENDSCROLL, 0);
     return false;
   }
 

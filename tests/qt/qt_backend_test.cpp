@@ -214,6 +214,30 @@ TEST_F(QtBackendTest, ScrollControlLabelFollowsItsBarAtOnce) {
   DestroyWindow(dialog);
 }
 
+// A bar moved from the keyboard ends its scroll when the key is let go, so that dialogs do
+// their work after keyboard moves too.
+TEST_F(QtBackendTest, ScrollKeyReleaseEndsTheScroll) {
+  static std::vector<int> codes;
+  codes.clear();
+  RegisterDialogTemplate({952, "Bar", 10, 10, 160, 40, {{ControlKind::ScrollBar, 104, "", 4, 4, 100, 10, SBS_HORZ}}});
+  HWND dialog = CreateDialogParam(952, nullptr, [](HWND, UINT m, WPARAM w, LPARAM) -> intptr_t {
+    if (m == WM_HSCROLL) codes.push_back(LOWORD(w));
+    return m == WM_INITDIALOG;
+  });
+  SetScrollRange(GetDlgItem(dialog, 104), SB_CTL, 0, 255, false);
+  QWidget* bar = platform.WidgetOf(GetDlgItem(dialog, 104));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+  QKeyEvent letter(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &press);
+  QCoreApplication::sendEvent(bar, &release);
+  QCoreApplication::sendEvent(bar, &letter);
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  EXPECT_EQ(codes, (std::vector<int>{SB_PAGEDOWN, SB_ENDSCROLL}));
+  DestroyWindow(dialog);
+}
+
 TEST_F(QtBackendTest, FontFamiliesAreInstalled) {
   std::vector<std::string> families = EnumFontFamilies();
   ASSERT_FALSE(families.empty()) << "no font family is installed (Debian: fonts-dejavu-core)";
