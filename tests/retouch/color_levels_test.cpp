@@ -181,6 +181,7 @@ struct ZeroCase {
   const char* name;
   void (*adjust)(const uint8_t*, uint8_t*, int, int, int);
 };
+void PrintTo(const ZeroCase& row, std::ostream* os) { *os << row.name; }
 
 class ZeroOffsets : public testing::TestWithParam<ZeroCase> {};
 
