@@ -1,6 +1,6 @@
 // A palette picture's retouch preview as the window shows it while a bar moves: the 256
 // entries recomputed from the retouch source, the display palette rebuilt and the picture
-// repainted through the Qt backend (offscreen), at three picture sizes.
+// repainted through the Qt backend (offscreen), at two picture sizes.
 #include <benchmark/benchmark.h>
 
 #include "retouch/retouch_context.h"
@@ -12,12 +12,17 @@ namespace {
 
 // arg: picture width; the height is three quarters of it.
 void BM_PalettePreviewRepaint(benchmark::State& state) {
-  bench::StartViewerProgram();
+  HWND main = bench::StartViewerProgram();
   DIBImage& picture = MainPicture();
   int width = int(state.range(0));
   bench::MakePhoto(picture, width, width * 3 / 4);
   picture.ConvertDepth(256, false, false);
   FitWindowToPicture();
+  // Only a shown window paints.
+  ShowWindow(main, SW_SHOWNORMAL);
+  RECT client{};
+  GetClientRect(main, client);
+  state.counters["client_pixels"] = double(client.right) * client.bottom;
   RetouchContext& context = TheRetouchContext();
   BeginRetouch(context, picture, ToneDialogKind::Gamma);
   int value = 0;
@@ -27,6 +32,6 @@ void BM_PalettePreviewRepaint(benchmark::State& state) {
   }
   EndRetouch(context, false);
 }
-BENCHMARK(BM_PalettePreviewRepaint)->Arg(640)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PalettePreviewRepaint)->Arg(640)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
