@@ -66,6 +66,18 @@ const std::vector<FileFilter>& SaveFilters() {
   return filters;
 }
 
+const std::vector<FileFilter>& MultipleOpenFilters() {
+  static const std::vector<FileFilter> filters = {
+      {"JPEG (*.jpg)", kJpegPatterns},
+      {"Windows (*.bmp)", "*.bmp"},
+      {"OS/2 (*.bmp)", "*.bmp"},
+      {"GIF 87a/89a (*.gif)", "*.gif"},
+      {"TARGA (*.tga)", "*.tga"},
+      {"All files (*.*)", "*.*"},
+  };
+  return filters;
+}
+
 std::string ExtensionForTypePosition(int position) {
   static const std::array<const char*, 5> extensions = {".jpg", ".bmp", ".bmp", ".gif", ".tga"};
   if (position < 0 || position >= int(extensions.size())) return {};

@@ -13,6 +13,8 @@ struct FileFilter {
 
 const std::vector<FileFilter>& OpenFilters();
 const std::vector<FileFilter>& SaveFilters();
+// The type list of the Multiple File Open dialog: the five picture types and "All files".
+const std::vector<FileFilter>& MultipleOpenFilters();
 
 // The extension a 0-based type-list position stands for: ".jpg", ".bmp", ".bmp", ".gif",
 // ".tga"; empty for any other position.

@@ -23,6 +23,7 @@ enum Template : int {
   kToneEnhance = 44,
   kMemoryOptions = 55,
   kPrinterOptions = 56,
+  kMultipleOpen = 58,
   kInterfaceOptions = 59,
   // The message boxes: with the question, exclamation or asterisk icon, or none.
   kQuestionBox = 61,
@@ -178,4 +179,29 @@ enum ToneControl : int {
   kToneFirstValue = 104,   // + bar 0..2: the bar's value
   kToneFirstLetter = 107,  // + bar 0..2: the bar's letter
   kGammaLockCheck = 111,
+};
+
+// Multiple File Open: the folder list and the selection list with the buttons between them,
+// the type list, the four destinations with their Setup button, and the preview.
+enum MultipleOpenControl : int {
+  kMultiSetup = 23,
+  kMultiFolderPath = 101,
+  kMultiTypeList = 102,
+  kMultiFolderList = 103,
+  kMultiSelectAll = 104,
+  kMultiUnselectAll = 105,
+  kMultiAdd = 106,
+  kMultiRemove = 107,
+  kMultiAddAll = 108,
+  kMultiRemoveAll = 109,
+  kMultiSelectionList = 110,
+  kMultiSlideshow = 111,
+  kMultiContactSheet = 112,
+  kMultiCompress = 113,
+  kMultiPrinter = 114,
+  kMultiSaveList = 115,
+  kMultiLoadList = 116,
+  kMultiPreviewCheck = 118,
+  kMultiPreviewArea = 119,
+  kMultiPreviewGray = 120,
 };

@@ -22,5 +22,6 @@ const std::vector<DialogTemplate>& SlideshowDialogs();
 const std::vector<DialogTemplate>& OptionsDialogs();
 const std::vector<DialogTemplate>& GeometryDialogs();
 const std::vector<DialogTemplate>& ToneDialogs();
+const std::vector<DialogTemplate>& MultipleOpenDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

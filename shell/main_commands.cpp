@@ -11,6 +11,7 @@
 
 #include "batch/ui/batch_driver.h"
 #include "batch/ui/file_command.h"
+#include "batch/ui/multi_open_dialog.h"
 #include "batch/ui/print_command.h"
 #include "colour/ui/colour_depth_command.h"
 #include "formats/ui/jpeg_options_command.h"
@@ -179,6 +180,8 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kQuantizingOptions, {Run<QuantizingOptionsCommand>, N}},
       {cmd::kNew, {Run<NewImageCommand>, P}},
       {cmd::kOpen, {Run<OpenCommand>, P}},
+      // Its OK replaces the batch list, which a running batch is still reading.
+      {cmd::kMultipleOpen, {Run<MultipleOpenCommand>, P}},
       {cmd::kSave, {Run<SaveCommand>, P}},
       {cmd::kSaveAs, {Run<SaveAsCommand>, P}},
       {cmd::kDeleteFile, {Run<DeleteCommand>, N}},

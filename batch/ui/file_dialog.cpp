@@ -36,6 +36,28 @@ ChooserVerdict AsChooserVerdict(NameVerdict verdict) {
   }
 }
 
+// The request both kinds of file dialog share: the OK checks of Open or Save and their Help.
+FileChooserRequest ChooserRequest(HWND owner, bool save, const std::string& title) {
+  FileChooserRequest request;
+  request.owner = owner;
+  request.save = save;
+  request.title = title;
+  request.okPressed = [owner, save](const std::string& path) {
+    NameCheckUi ui = CheckUi(owner);
+    return AsChooserVerdict(save ? CheckSaveName(path, ui) : CheckOpenName(path, ui));
+  };
+  request.help = [save] { ShowHelpContext(save ? kSaveHelpContext : kOpenHelpContext); };
+  return request;
+}
+
+bool RunChooser(const FileChooserRequest& request, std::string& name, int& filterIndex) {
+  FileChooserResult result = RunFileChooser(request);
+  if (!result.chosen) return false;
+  name = result.path;
+  filterIndex = result.filterIndex;
+  return true;
+}
+
 }  // namespace
 
 std::string NameForType(const std::string& name, int filterIndex) {
@@ -46,10 +68,7 @@ std::string NameForType(const std::string& name, int filterIndex) {
 
 bool RunFileDialog(HWND owner, bool save, const std::string& title, std::string& name,
                    int& filterIndex, bool switchExtensions, const std::string& initialFolder) {
-  FileChooserRequest request;
-  request.owner = owner;
-  request.save = save;
-  request.title = title;
+  FileChooserRequest request = ChooserRequest(owner, save, title);
   for (const FileFilter& f : save ? SaveFilters() : OpenFilters()) {
     request.filters.emplace_back(f.description, f.pattern);
   }
@@ -57,16 +76,17 @@ bool RunFileDialog(HWND owner, bool save, const std::string& title, std::string&
   request.folder = initialFolder;
   request.fileName = initialFolder.empty() ? name : OwnName(name);
   if (switchExtensions) request.typeChanged = NameForType;
-  request.okPressed = [owner, save](const std::string& path) {
-    NameCheckUi ui = CheckUi(owner);
-    return AsChooserVerdict(save ? CheckSaveName(path, ui) : CheckOpenName(path, ui));
+  return RunChooser(request, name, filterIndex);
+}
+
+bool RunListFileDialog(HWND owner, bool save, const std::string& title, std::string& name) {
+  FileChooserRequest request = ChooserRequest(owner, save, title);
+  request.filters = {{"text files (*.txt)", "*.txt"}};
+  request.typeChanged = [](const std::string& typed, int) {
+    return typed.empty() || HasWildcards(typed) ? typed : ReplaceExtension(typed, ".txt");
   };
-  request.help = [save] { ShowHelpContext(save ? kSaveHelpContext : kOpenHelpContext); };
-  FileChooserResult result = RunFileChooser(request);
-  if (!result.chosen) return false;
-  name = result.path;
-  filterIndex = result.filterIndex;
-  return true;
+  int filterIndex = 1;
+  return RunChooser(request, name, filterIndex);
 }
 
 bool OpenFileDialog(HWND owner, const std::string& title, std::string& name, int& filterIndex,

@@ -19,6 +19,11 @@ bool OpenFileDialog(HWND owner, const std::string& title, std::string& name, int
 bool SaveFileDialog(HWND owner, const std::string& title, std::string& name, int& filterIndex,
                     const std::string& initialFolder);
 
+// The Save (save true) or Open dialog of the list files of Multiple File Open: the one type
+// "text files (*.txt)", whose extension a typed name takes, in the current folder. True when a
+// file was chosen; `name` receives its full path.
+bool RunListFileDialog(HWND owner, bool save, const std::string& title, std::string& name);
+
 // The name field's text after the type list moved to `filterIndex` (1-based).
 std::string NameForType(const std::string& name, int filterIndex);
 
