@@ -81,7 +81,9 @@ bool ListedBefore(const std::string& a, const std::string& b) {
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& patterns) {
   std::vector<FolderEntry> files, folders;
   std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  fs::directory_iterator it(folder, error);
+  if (error) return {};
+  for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
     std::string name = it->path().filename().string();
     if (Hidden(name)) continue;
     std::error_code statusError;

@@ -11,6 +11,7 @@
 #include "batch/ui/multi_open_dialog.h"
 #include "batch/ui/multi_open_preview.h"
 #include "main_window_fixture.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -175,8 +176,6 @@ TEST_F(MultiOpenTest, DoubleClicksMoveThroughFoldersAddFilesAndRemoveNames) {
 
 TEST_F(MultiOpenTest, ListSavedAndLoadedBackIsIdentical) {
   for (const char* name : {"b.jpg", "A.jpg"}) WritePhoto(name, 8, 8, FormatCode::Jpeg);
-  std::string longName = Photo(std::string(120, 'l') + ".jpg");
-  WriteText(Photo("long.txt"), longName + "\r\n");
   Names saved, loaded;
   typed = Photo("list");
   chooseType = 1;
@@ -206,7 +205,6 @@ TEST_F(MultiOpenTest, LoadingAppendsLongLinesWholeAndEnablesOk) {
   typed = Photo("long.txt");
   Names loaded;
   bool ok = false;
-  std::string title;
   RunDialog([&](DialogScript& s) {
     s.Press(kMultiLoadList).Do([&](HWND d) {
       loaded = Items(d, kMultiSelectionList);
@@ -332,6 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SetupCase>& info) { return std::string(info.param.label); });
 
 TEST_F(MultiOpenTest, HelpOpensItsPage) {
+  TheShellState().helpFilePath = FixturePath("../../resources/help");
   RunDialog([](DialogScript& s) { s.Press(cmd::kHelp).Press(IDCANCEL); });
   ASSERT_EQ(platform.helpPages.size(), 1u);
   EXPECT_EQ(platform.helpPages[0], TheShellState().helpFilePath + "/topic71.html");
