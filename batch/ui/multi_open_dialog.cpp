@@ -5,8 +5,9 @@
 
 #include <unistd.h>
 
-#include <climits>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "batch/batch_list.h"
@@ -32,9 +33,11 @@ std::vector<FolderEntry>& FolderEntries() {
   return entries;
 }
 
+// Empty when the folder went away under the program.
 std::string CurrentFolder() {
-  char buffer[PATH_MAX];
-  return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::string() : folder.string();
 }
 
 // Appends to a list box; a failure is told (owned by the dialog) and ends the adding.
