@@ -12,6 +12,7 @@
 
 #include "platform/graphics.h"
 #include "platform/printer.h"
+#include "platform/screen_capture.h"
 #include "platform/templates.h"
 #include "platform/window.h"
 
@@ -169,6 +170,23 @@ class Backend {
 
   // The printers; null when the backend cannot print.
   virtual PrintSystem* Printing() { return nullptr; }
+
+  // Screen capture (platform/screen_capture.h); a backend without it grabs nothing.
+  virtual bool CanCaptureScreen() { return false; }
+  // Returns once the window system has taken every hidden window of ours off the screen.
+  virtual void WaitUntilHidden() {}
+  // The whole screen at its depth; empty when it cannot be grabbed.
+  virtual DeviceBitmap GrabScreen() { return {}; }
+  // A full-screen window above all others showing `frozen`, and its removal.
+  virtual void ShowScreenOverlay(const DeviceBitmap& frozen) {}
+  virtual void HideScreenOverlay() {}
+  // A drawing context on the overlay; null while none shows. ScreenDrawn: drawing ended.
+  virtual std::unique_ptr<DrawingContext> CreateScreenDC() { return nullptr; }
+  virtual void ScreenDrawn() {}
+  // The window of another program under a screen point.
+  virtual bool ScreenWindowAt(POINT point, ScreenWindow& window) { return false; }
+  // The screen's system palette (palette screens).
+  virtual LogPalette SystemPalette() { return {}; }
 };
 
 // The installed backend. Installing one resets the platform state (windows, queue, timers).

@@ -29,6 +29,7 @@ void DropContext(HDC dc) {
   if (it == State().contexts.end()) return;
   HWND hwnd = it->second.first;
   State().contexts.erase(it);
+  if (!hwnd) TheBackend().ScreenDrawn();
   if (IsWindow(hwnd)) TheBackend().SurfaceDrawn(hwnd);
 }
 
@@ -139,6 +140,10 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT& paint) {
 void EndPaint(HWND hwnd, const PAINTSTRUCT& paint) { DropContext(paint.hdc); }
 
 HDC GetDC(HWND hwnd) {
+  if (!hwnd) {
+    std::unique_ptr<DrawingContext> screen = TheBackend().CreateScreenDC();
+    return screen ? KeepContext(nullptr, std::move(screen)) : nullptr;
+  }
   if (!IsWindow(hwnd)) return nullptr;
   return KeepContext(hwnd, TheBackend().CreateWindowDC(hwnd));
 }

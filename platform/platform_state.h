@@ -50,6 +50,7 @@ struct PlatformState {
   bool clipboardOpen = false;
   std::map<UINT, std::vector<uint8_t>> clipboardPending;
   bool clipboardEmptied = false;
+  DeviceBitmap frozenScreen;  // the capture's one grab of the screen
   int modalDepth = 0;
   // Drawing contexts handed out by BeginPaint and GetDC, with their window.
   std::map<DrawingContext*, std::pair<HWND, std::unique_ptr<DrawingContext>>> contexts;

@@ -113,6 +113,7 @@ struct PAINTSTRUCT {
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT& paint);
 void EndPaint(HWND hwnd, const PAINTSTRUCT& paint);
 // A drawing context on the window's client area outside WM_PAINT; release it with ReleaseDC.
+// Null for the window: the screen's, which exists while a capture shows the frozen screen.
 HDC GetDC(HWND hwnd);
 void ReleaseDC(HWND hwnd, HDC dc);
 

@@ -49,6 +49,22 @@ void UndefineArea() {
   RepaintPicture();
 }
 
+bool DetachArea(bool cut) {
+  AreaState& a = TheAreaState();
+  if (!a.defined) return false;
+  if (a.detached) return true;
+  DIBImage& picture = MainPicture();
+  if (!AreaCopy().CreateFromRegion(picture, a.rect.left, a.rect.top, a.rect.right, a.rect.bottom)) return false;
+  if (cut) picture.FillRect({a.rect.left, a.rect.top, a.rect.right, a.rect.bottom});
+  a.detached = true;
+  RepaintPicture();
+  return true;
+}
+
+void InvalidateArea() { RepaintPicture(); }
+
+void SetCaptureRunning(bool running) { TheShellState().captureRunning = running ? 1 : 0; }
+
 bool JobRunning() { return TheShellState().longOpActive != 0; }
 
 bool JobStopping() {

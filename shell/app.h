@@ -9,6 +9,7 @@
 
 #include "platform/window.h"
 #include "shell/caption.h"           // RefreshTitle, kUntitled, IsUntitled
+#include "shell/capture_mode.h"      // TrackCaptureMouse
 #include "shell/dialog_buttons.h"    // kHelpButton, IsChecked, the OK/Cancel/Help tail
 #include "shell/dialog_placement.h"  // PlaceDialog, StoreDialogPlace
 #include "shell/fit_window.h"        // FitWindowToPicture
@@ -62,6 +63,15 @@ RECT GetAreaRect();
 void ArmPastedArea();
 // Ends the area; a detached area copy is discarded.
 void UndefineArea();
+// Lifts the area's pixels into the area copy (with `cut`, the rectangle is filled with the
+// background colour). False when memory is short; true at once for a detached area.
+bool DetachArea(bool cut);
+// Repaints the area's rectangle.
+void InvalidateArea();
+
+// A capture command runs from now on (true) or no more: commands that change the picture
+// wait meanwhile.
+void SetCaptureRunning(bool running);
 
 // A file-list job (slideshow, batch) is running.
 bool JobRunning();

@@ -16,6 +16,7 @@
 #include "colour/ui/colour_depth_command.h"
 #include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"
+#include "image/ui/capture_command.h"
 #include "image/ui/geometry_commands.h"
 #include "image/ui/new_image_command.h"
 #include "image/ui/resize_command.h"
@@ -93,6 +94,11 @@ LRESULT KeyboardScroll(HWND, int command, LPARAM) {
   } else {
     HandleHScroll(step.code, 0);
   }
+  return 0;
+}
+
+LRESULT Capture(HWND, int command, LPARAM) {
+  CaptureCommand(command);
   return 0;
 }
 
@@ -177,6 +183,10 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kColorDepth, {Run<ColorDepth>, P}},
       {cmd::kOpenCommandLine, {CommandLine, P}},
       {cmd::kFullScreen, {Run<FullScreenCommand>, N}},
+      {cmd::kCaptureWindow, {Capture, P}},
+      {cmd::kCaptureClientArea, {Capture, P}},
+      {cmd::kCaptureDesktopArea, {Capture, P}},
+      {cmd::kCaptureDesktop, {Capture, P}},
       {cmd::kQuantizingOptions, {Run<QuantizingOptionsCommand>, N}},
       {cmd::kNew, {Run<NewImageCommand>, P}},
       {cmd::kOpen, {Run<OpenCommand>, P}},
@@ -219,7 +229,8 @@ const std::map<int, CommandEntry>& Commands() {
 
 bool PictureBusy() {
   const ShellState& s = TheShellState();
-  return MainPicture().GetIoMode() != IoMode::Idle || s.uiLockCount > 0 || s.longOpActive;
+  return MainPicture().GetIoMode() != IoMode::Idle || s.uiLockCount > 0 || s.longOpActive ||
+         s.captureRunning;
 }
 
 LRESULT DispatchCommand(HWND hwnd, int command, LPARAM lParam) {

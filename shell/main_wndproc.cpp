@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "resources/commands.h"
 #include "shell/app.h"
+#include "shell/capture_mode.h"
 #include "shell/fit_window.h"
 #include "shell/long_operations.h"
 #include "shell/main_commands.h"
@@ -44,6 +45,7 @@ LRESULT PaletteMessage(HWND hwnd, WPARAM wParam) {
 
 LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ShellState& s = TheShellState();
+  if (s.captureArmed && CaptureModeMessage(hwnd, message, wParam, lParam)) return 0;
   switch (message) {
     case WM_CREATE:
       s.mainMenu = GetMenu(hwnd);

@@ -38,6 +38,10 @@ struct ShellState {
   int captureRubberBand = 0;
   int captureButtonDown = 0;
   int captureButtonUp = 0;
+  int captureCancelled = 0;  // Esc ended the pick or drag
+  int captureRunning = 0;    // a capture command runs: the picture is not to be touched
+  POINT captureStart;        // the corners, in screen coordinates
+  POINT captureCurrent;
   int shutDownDone = 0;
 };
 

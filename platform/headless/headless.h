@@ -58,6 +58,9 @@ struct OpenedDialog {
   std::string DrawnText(int id) const;
 };
 
+// A 256-entry system palette: the colour cube of 8 red, 8 green and 4 blue levels.
+LogPalette CubeSystemPalette();
+
 class HeadlessPlatform : public Backend {
  public:
   HeadlessPlatform();
@@ -95,6 +98,18 @@ class HeadlessPlatform : public Backend {
   // The printers and what was printed.
   HeadlessPrintSystem printing;
 
+  // The screen's pixels as capture grabs them (screen.width x screen.height, light grey until
+  // a test paints them), at the depth of `screen`: 8-bit screens through `systemPalette`, 4-bit
+  // ones through the 16 Windows colours. Other programs' windows, topmost first; the overlay
+  // a capture shows (the frozen screen and what was drawn on it); `canCapture` false: like a
+  // Wayland session.
+  SoftSurface screenPixels;
+  std::vector<ScreenWindow> screenWindows;
+  LogPalette systemPalette = CubeSystemPalette();
+  bool canCapture = true;
+  bool overlayShown = false;
+  SoftSurface overlay;
+
   // Surfaces of the windows (client pixels and drawn texts).
   const SoftSurface* SurfaceOf(HWND hwnd) const;
   COLORREF PixelAt(HWND hwnd, int x, int y) const;
@@ -127,6 +142,13 @@ class HeadlessPlatform : public Backend {
   bool ShowHelpPage(const std::string& pageFile) override;
   void CloseHelp() override { helpOpen = false; }
   PrintSystem* Printing() override { return &printing; }
+  bool CanCaptureScreen() override { return canCapture; }
+  DeviceBitmap GrabScreen() override;
+  void ShowScreenOverlay(const DeviceBitmap& frozen) override;
+  void HideScreenOverlay() override { overlayShown = false; }
+  std::unique_ptr<DrawingContext> CreateScreenDC() override;
+  bool ScreenWindowAt(POINT point, ScreenWindow& window) override;
+  LogPalette SystemPalette() override { return systemPalette; }
 
  private:
   struct Modal {
