@@ -130,7 +130,7 @@ uint16_t Get16(const uint8_t* p) {
 
 }  // namespace
 
-DeviceBitmap CreateDeviceBitmap(int width, int height, int bitsPerPixel) {
+DeviceBitmap CreateCompatibleBitmap(int width, int height, int bitsPerPixel) {
   DeviceBitmap bitmap;
   if (width <= 0 || height <= 0 || width > DIBImage::kMaxSide || height > DIBImage::kMaxSide) return bitmap;
   bitmap.bitsPerPixel = NormalisedDepth(bitsPerPixel);
@@ -207,7 +207,7 @@ DeviceBitmap DeviceBitmapFromDib(const uint8_t* dib, size_t size, const LogPalet
   uint64_t stride = RowStride(uint64_t(width), uint32_t(bits));
   uint64_t rowsAt = kHeaderBytes + uint64_t(std::max(slots, 0)) * 4;
   if (rowsAt + stride * uint64_t(height) > size) return {};
-  DeviceBitmap bitmap = CreateDeviceBitmap(width, height, ScreenBitmapDepth());
+  DeviceBitmap bitmap = CreateCompatibleBitmap(width, height, ScreenBitmapDepth());
   if (!bitmap) return {};
   const uint8_t* table = dib + kHeaderBytes;
   int depth = bitmap.bitsPerPixel;
@@ -245,7 +245,7 @@ std::optional<DeviceBitmap> DeviceBitmapFromBytes(const std::vector<uint8_t>& by
   int width = int(Get32(&bytes[0])), height = int(Get32(&bytes[4]));
   int bits = Get16(&bytes[14]);
   if (NormalisedDepth(bits) != bits || Get32(&bytes[8]) != DeviceRowBytes(std::max(width, 0), bits)) return std::nullopt;
-  DeviceBitmap bitmap = CreateDeviceBitmap(width, height, bits);
+  DeviceBitmap bitmap = CreateCompatibleBitmap(width, height, bits);
   if (!bitmap || bytes.size() != kBitmapDescriptionBytes + bitmap.bits.size()) return std::nullopt;
   std::memcpy(bitmap.bits.data(), &bytes[kBitmapDescriptionBytes], bitmap.bits.size());
   return bitmap;

@@ -26,7 +26,7 @@ struct DeviceBitmap {
 
 // A zeroed bitmap of width x height at `bitsPerPixel`; empty when a side is not positive or
 // memory is short.
-DeviceBitmap CreateDeviceBitmap(int width, int height, int bitsPerPixel);
+DeviceBitmap CreateCompatibleBitmap(int width, int height, int bitsPerPixel);
 // The depth device bitmaps of the screen have: 1, 4, 8, 24 or 32.
 int ScreenBitmapDepth();
 

@@ -46,7 +46,7 @@ DeviceBitmap CopyFrozenScreen(const RECT& rect) {
   int left = std::max(0, rect.left), top = std::max(0, rect.top);
   int right = std::min(screen.width, rect.right), bottom = std::min(screen.height, rect.bottom);
   if (!screen || right <= left || bottom <= top) return {};
-  DeviceBitmap part = CreateDeviceBitmap(right - left, bottom - top, screen.bitsPerPixel);
+  DeviceBitmap part = CreateCompatibleBitmap(right - left, bottom - top, screen.bitsPerPixel);
   if (!part) return part;
   int bits = screen.bitsPerPixel;
   for (int y = 0; y < part.height; ++y) {

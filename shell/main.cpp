@@ -28,10 +28,11 @@
 
 namespace {
 
-// A picture named on the command line is still loading (or about to) while this is true.
+// A picture named on the command line is still loading (or about to), or a capture is
+// running, while this is true.
 bool LoadPending() {
   const ShellState& s = TheShellState();
-  return !s.commandLineFiles.empty() || s.uiLockCount > 0 || s.busyCount > 0;
+  return !s.commandLineFiles.empty() || s.uiLockCount > 0 || s.busyCount > 0 || s.captureRunning;
 }
 
 void TakeScreenshot(QtPlatform& platform, const std::string& file) {

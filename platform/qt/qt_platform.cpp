@@ -22,14 +22,17 @@
 #include <QVersionNumber>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "image/dib_types.h"
 #include "platform/clipboard.h"
+#include "platform/device_bitmap.h"
 #include "platform/platform_state.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_frame_extents.h"
+#include "platform/qt/qt_screen_capture.h"
 
 namespace {
 
@@ -113,6 +116,36 @@ std::vector<uint8_t> PackedDibFromImage(const QImage& source) {
     }
   }
   return dib;
+}
+
+// CF_BITMAP (and CF_PALETTE) as the plain picture other programs read.
+QImage ImageFromDeviceBitmap(const std::vector<uint8_t>& bytes, const std::map<UINT, std::vector<uint8_t>>& contents) {
+  std::optional<DeviceBitmap> bitmap = DeviceBitmapFromBytes(bytes);
+  if (!bitmap) return {};
+  if (bitmap->bitsPerPixel == 32) {
+    return QImage(bitmap->bits.data(), bitmap->width, bitmap->height, int(bitmap->rowBytes), QImage::Format_RGB32).copy();
+  }
+  std::optional<LogPalette> palette;
+  if (auto p = contents.find(CF_PALETTE); p != contents.end()) palette = PaletteFromBytes(p->second);
+  Block block = DibFromDeviceBitmap(*bitmap, palette ? &*palette : nullptr);
+  if (!block) return {};
+  BitmapInfoHeader h = BitmapInfoHeader::Read(block.data());
+  std::vector<uint8_t> dib(block.data(), block.data() + block.size());
+  // The block's colour table area holds 256 slots: a packed DIB of 256 colours.
+  if (h.biBitCount == 24) dib.erase(dib.begin() + 40, dib.begin() + 40 + kColorTableBytes);
+  if (h.biBitCount == 8) {
+    h.biClrUsed = 0;
+    h.Write(dib.data());
+  }
+  return ImageFromPackedDib(dib);
+}
+
+// Another program's picture as a 32-bit device bitmap.
+DeviceBitmap DeviceBitmapFromImage(const QImage& source) {
+  QImage image = source.convertToFormat(QImage::Format_RGB32);
+  DeviceBitmap bitmap = CreateCompatibleBitmap(image.width(), image.height(), 32);
+  for (int y = 0; y < bitmap.height; ++y) std::memcpy(bitmap.Row(y), image.constScanLine(y), size_t(bitmap.width) * 4);
+  return bitmap;
 }
 
 // A BMP file on the clipboard: its packed DIB follows the 14-byte file header.
@@ -572,7 +605,9 @@ void QtPlatform::CaptureChanged(HWND hwnd) {
   if (previous != windows_.end()) previous->second->client->releaseMouse();
   captured_ = hwnd;
   auto it = windows_.find(HandleNumber(hwnd));
-  if (it != windows_.end()) it->second->client->grabMouse();
+  // A hidden window (the main window during a capture) cannot take the pointer; the capture's
+  // overlay holds it then.
+  if (it != windows_.end() && it->second->client->isVisible()) it->second->client->grabMouse();
 }
 
 void QtPlatform::FocusChanged(HWND hwnd) {
@@ -593,7 +628,7 @@ void QtPlatform::ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& co
     data->setData("image/bmp", bmp);
     data->setImageData(image);
   } else if (auto bitmap = contents.find(CF_BITMAP); bitmap != contents.end()) {
-    data->setImageData(ImageFromPackedDib(bitmap->second));
+    data->setImageData(ImageFromDeviceBitmap(bitmap->second, contents));
   }
   if (auto text = contents.find(CF_TEXT); text != contents.end()) {
     data->setText(QString::fromLocal8Bit(reinterpret_cast<const char*>(text->second.data()), int(text->second.size())));
@@ -609,9 +644,9 @@ std::map<UINT, std::vector<uint8_t>> QtPlatform::ClipboardRead() {
   if (IsBmpFile(bmp)) {
     contents[CF_DIB].assign(bmp.begin() + kBmpFileHeaderBytes, bmp.end());
   } else if (data->hasImage()) {
-    std::vector<uint8_t> dib = PackedDibFromImage(qvariant_cast<QImage>(data->imageData()));
-    contents[CF_DIB] = dib;
-    contents[CF_BITMAP] = dib;
+    QImage image = qvariant_cast<QImage>(data->imageData());
+    contents[CF_DIB] = PackedDibFromImage(image);
+    contents[CF_BITMAP] = DeviceBitmapBytes(DeviceBitmapFromImage(image));
   }
   if (data->hasText()) {
     QByteArray text = data->text().toLocal8Bit();
@@ -631,6 +666,49 @@ std::set<UINT> QtPlatform::ClipboardFormats() {
   }
   if (data->hasText()) formats.insert(CF_TEXT);
   return formats;
+}
+
+bool QtPlatform::CanCaptureScreen() { return X11CaptureAvailable(); }
+
+void QtPlatform::WaitUntilHidden() {
+  QCoreApplication::processEvents();
+  std::vector<QWidget*> hidden;
+  for (const auto& [number, native] : windows_) {
+    if (native->topLevel && !native->outer->isVisible()) hidden.push_back(native->outer);
+  }
+  WaitUntilUnmapped(hidden);
+}
+
+DeviceBitmap QtPlatform::GrabScreen() { return GrabPrimaryScreen(); }
+
+void QtPlatform::ShowScreenOverlay(const DeviceBitmap& frozen) {
+  overlay_ = std::make_unique<CaptureOverlay>(frozen);
+  overlay_->show();
+  overlay_->raise();
+  overlay_->activateWindow();
+  overlay_->grabMouse();
+  overlay_->grabKeyboard();
+  mouseWidget_ = overlay_.get();
+}
+
+void QtPlatform::HideScreenOverlay() {
+  if (!overlay_) return;
+  overlay_->releaseKeyboard();
+  overlay_->releaseMouse();
+  overlay_.reset();
+}
+
+std::unique_ptr<DrawingContext> QtPlatform::CreateScreenDC() {
+  if (!overlay_) return nullptr;
+  return std::make_unique<QtDC>(overlay_->Shown());
+}
+
+void QtPlatform::ScreenDrawn() {
+  if (overlay_) overlay_->update();
+}
+
+bool QtPlatform::ScreenWindowAt(POINT point, ScreenWindow& window) {
+  return X11WindowAt(point, overlay_ ? overlay_->winId() : 0, window);
 }
 
 bool QtPlatform::ShowHelpPage(const std::string& pageFile) {

@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 
+class CaptureOverlay;
 class QTextBrowser;
 struct NativeWindow;
 
@@ -58,6 +59,14 @@ class QtPlatform : public Backend {
   bool ShowHelpPage(const std::string& pageFile) override;
   void CloseHelp() override;
   PrintSystem* Printing() override;
+  bool CanCaptureScreen() override;
+  void WaitUntilHidden() override;
+  DeviceBitmap GrabScreen() override;
+  void ShowScreenOverlay(const DeviceBitmap& frozen) override;
+  void HideScreenOverlay() override;
+  std::unique_ptr<DrawingContext> CreateScreenDC() override;
+  void ScreenDrawn() override;
+  bool ScreenWindowAt(POINT point, ScreenWindow& window) override;
 
   // Used by the widgets.
   QImage& Surface(HWND hwnd);
@@ -81,7 +90,8 @@ class QtPlatform : public Backend {
   QMetaObject::Connection focusTracking_;
   QTextBrowser* help_ = nullptr;
   HWND captured_ = nullptr;
-  std::unique_ptr<PrintSystem> printing_;  // made at first use: start-up never waits on CUPS
+  std::unique_ptr<PrintSystem> printing_;
+  std::unique_ptr<CaptureOverlay> overlay_;  // made at first use: start-up never waits on CUPS
   bool waitOverride_ = false;
   int processDepth_ = 0;
   uint64_t clockStart_ = 0;

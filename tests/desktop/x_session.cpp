@@ -230,3 +230,37 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
     : pid_(Spawn(arguments, environment)) {}
 
 ChildProcess::~ChildProcess() { Stop(pid_); }
+
+void XSession::PaintRoot(uint32_t colour) {
+  xcb_change_window_attributes(connection_, root_, XCB_CW_BACK_PIXEL, &colour);
+  xcb_clear_area(connection_, 0, root_, 0, 0, 0, 0);
+  xcb_flush(connection_);
+}
+
+xcb_window_t XSession::CreatePatternWindow(const std::string& title, const XRect& place, uint32_t colour,
+                                           const XRect& inner, uint32_t innerColour) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+  xcb_window_t window = xcb_generate_id(connection_);
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, int16_t(place.x), int16_t(place.y),
+                    uint16_t(place.width), uint16_t(place.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                    XCB_CW_BACK_PIXEL, &colour);
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      uint32_t(title.size()), title.c_str());
+  // Where the window asks to stand: openbox follows a program's position request.
+  uint32_t hints[18] = {1 | 4 | 8, uint32_t(place.x), uint32_t(place.y), uint32_t(place.width), uint32_t(place.height)};
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                      18, hints);
+  xcb_window_t child = xcb_generate_id(connection_);
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, child, window, int16_t(inner.x), int16_t(inner.y),
+                    uint16_t(inner.width), uint16_t(inner.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                    XCB_CW_BACK_PIXEL, &innerColour);
+  xcb_map_window(connection_, child);
+  xcb_map_window(connection_, window);
+  xcb_flush(connection_);
+  return window;
+}
+
+bool XSession::Pointer(const std::string& actions) {
+  std::string command = "DISPLAY=" + display_ + " xdotool " + actions + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}

@@ -56,6 +56,15 @@ class XSession {
   std::vector<xcb_window_t> StackingOrder();
   // Presses and releases Return in the window (an event sent to it, as a typed key is).
   void PressReturn(xcb_window_t window);
+  // Paints the root window (the desktop) in one colour (0xRRGGBB on the 24-bit screen).
+  void PaintRoot(uint32_t colour);
+  // A managed top-level window of `title` at `place` in `colour`, holding a child window of
+  // `innerColour` at `inner` (in the window's own coordinates); the server paints both.
+  xcb_window_t CreatePatternWindow(const std::string& title, const XRect& place, uint32_t colour, const XRect& inner,
+                                   uint32_t innerColour);
+  // Moves the pointer and presses or releases the left button, as the user does (XTEST,
+  // through xdotool).
+  bool Pointer(const std::string& actions);
 
  private:
   xcb_atom_t Atom(const std::string& name);
