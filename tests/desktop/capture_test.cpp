@@ -99,7 +99,7 @@ TEST_F(CaptureDesktopTest, ClientAreaIsTheWindowWithoutItsFrame) {
   ASSERT_FALSE(shot.isNull());
   QPoint outer = Find(shot, kOuter);
   ASSERT_GE(outer.x(), 0);
-  EXPECT_EQ(Extent(shot, outer, kOuter), QSize(client.width, kInnerPlace.y)) << "the window's colour over the inner one";
+  EXPECT_EQ(Extent(shot, outer, kOuter), QSize(client.width, client.height)) << "the whole picture is the client area";
   QPoint inner = Find(shot, kInner);
   EXPECT_EQ(inner - outer, QPoint(kInnerPlace.x, kInnerPlace.y));
   EXPECT_EQ(Extent(shot, inner, kInner), QSize(kInnerPlace.width, kInnerPlace.height));

@@ -246,6 +246,8 @@ xcb_window_t XSession::CreatePatternWindow(const std::string& title, const XRect
                     XCB_CW_BACK_PIXEL, &colour);
   xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                       uint32_t(title.size()), title.c_str());
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 8,
+                      uint32_t(title.size()), title.c_str());
   // Where the window asks to stand: openbox follows a program's position request.
   uint32_t hints[18] = {1 | 4 | 8, uint32_t(place.x), uint32_t(place.y), uint32_t(place.width), uint32_t(place.height)};
   xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
