@@ -40,9 +40,14 @@ bool SetClipboardData(UINT format, std::vector<uint8_t> data) {
 
 std::vector<uint8_t> GetClipboardData(UINT format) {
   PlatformState& s = State();
-  auto contents = s.clipboardOpen ? s.clipboardPending : TheBackend().ClipboardRead();
+  // Only the one format is copied out: pictures on the clipboard run to many megabytes.
+  if (s.clipboardOpen) {
+    auto it = s.clipboardPending.find(format);
+    return it == s.clipboardPending.end() ? std::vector<uint8_t>{} : it->second;
+  }
+  auto contents = TheBackend().ClipboardRead();
   auto it = contents.find(format);
-  return it == contents.end() ? std::vector<uint8_t>{} : it->second;
+  return it == contents.end() ? std::vector<uint8_t>{} : std::move(it->second);
 }
 
 bool IsClipboardFormatAvailable(UINT format) { return TheBackend().ClipboardFormats().count(format) > 0; }

@@ -245,9 +245,14 @@ std::optional<DeviceBitmap> DeviceBitmapFromBytes(const std::vector<uint8_t>& by
   int width = int(Get32(&bytes[0])), height = int(Get32(&bytes[4]));
   int bits = Get16(&bytes[14]);
   if (NormalisedDepth(bits) != bits || Get32(&bytes[8]) != DeviceRowBytes(std::max(width, 0), bits)) return std::nullopt;
-  DeviceBitmap bitmap = CreateCompatibleBitmap(width, height, bits);
-  if (!bitmap || bytes.size() != kBitmapDescriptionBytes + bitmap.bits.size()) return std::nullopt;
-  std::memcpy(bitmap.bits.data(), &bytes[kBitmapDescriptionBytes], bitmap.bits.size());
+  if (width <= 0 || height <= 0 || width > DIBImage::kMaxSide || height > DIBImage::kMaxSide) return std::nullopt;
+  DeviceBitmap bitmap;
+  bitmap.rowBytes = DeviceRowBytes(width, bits);
+  if (bytes.size() != kBitmapDescriptionBytes + size_t(bitmap.rowBytes) * size_t(height)) return std::nullopt;
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.bitsPerPixel = bits;
+  bitmap.bits.assign(bytes.begin() + kBitmapDescriptionBytes, bytes.end());
   return bitmap;
 }
 

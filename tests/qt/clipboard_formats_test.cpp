@@ -7,11 +7,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <set>
 
 #include "platform/clipboard.h"
+#include "platform/device_bitmap.h"
 #include "platform/qt/qt_platform.h"
 
 namespace {
@@ -76,5 +78,36 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {CF_DIB, CF_TEXT}}),
     [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The device-dependent form put by the program: other programs read a plain image with its
+// pixels, and the program reads it back as a device bitmap with the same pixels.
+TEST(QtDeviceBitmapClipboard, DeviceBitmapIsAPlainImageForOthersAndComesBack) {
+  QtPlatform platform;
+  DeviceBitmap bitmap = CreateCompatibleBitmap(3, 2, 32);
+  const uint8_t bgr[2][3] = {{30, 20, 10}, {200, 100, 50}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) std::memcpy(bitmap.Row(y) + 4 * x, bgr[(x + y) % 2], 3);
+  }
+  platform.ClipboardReplace({{CF_BITMAP, DeviceBitmapBytes(bitmap)}});
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data && data->hasImage());
+  QImage image = qvariant_cast<QImage>(data->imageData());
+  ASSERT_EQ(image.size(), QSize(3, 2));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const uint8_t* c = bgr[(x + y) % 2];
+      EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, qRgb(c[2], c[1], c[0]) & 0xFFFFFFu) << x << ", " << y;
+    }
+  }
+  std::optional<DeviceBitmap> back = DeviceBitmapFromBytes(platform.ClipboardRead()[CF_BITMAP]);
+  ASSERT_TRUE(back);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(std::memcmp(back->Row(y) + 4 * x, bitmap.Row(y) + 4 * x, 3), 0);
+  }
+}
 
 }  // namespace
