@@ -25,8 +25,13 @@ class CaptureDesktopTest : public ::testing::Test {
     if (!x.Ok()) GTEST_SKIP() << x.Problem();
     if (!x.Pointer("getmouselocation")) GTEST_SKIP() << "no xdotool to move the pointer (Debian: xdotool)";
     x.PaintRoot(kDesktop);
-    target = x.CreatePatternWindow("pattern", kPlace, kOuter, kInnerPlace, kInner);
-    ASSERT_TRUE(x.WaitForWindow("pattern", kSettleMs));
+    // A window mapped while a loaded window manager is still settling can go unmanaged:
+    // another one is made then.
+    for (int attempt = 0; attempt < 2 && !managed; ++attempt) {
+      target = x.CreatePatternWindow("pattern", kPlace, kOuter, kInnerPlace, kInner);
+      managed = x.WaitForWindow("pattern", kSettleMs) != 0;
+    }
+    ASSERT_TRUE(managed) << "the window manager did not take the test window";
     client = x.SettledGeometry(target, kSettleMs);
     frame = x.FrameExtents(target);
   }
@@ -77,6 +82,7 @@ class CaptureDesktopTest : public ::testing::Test {
   test_support::ScratchDir scratch;
   std::unique_ptr<ChildProcess> viewer;
   xcb_window_t target = 0;
+  bool managed = false;
   XRect client;
   XFrame frame;
 };
