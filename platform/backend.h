@@ -215,6 +215,11 @@ void NativeSelectionChanged(HWND control, int index, bool selected);
 void NativeScrollPositionChanged(HWND control, int pos);
 // The user clicked a button: auto check boxes and radio buttons change, WM_COMMAND is posted.
 void NativeButtonClicked(HWND button);
+// A mouse button went down on an owner-drawn button (`client`: the button's own coordinates).
+// Its dialog gets the mouse message with the point in the dialog's client area, as a click
+// that passes through a control does, so a drawn control such as a colour grid can tell where
+// it was clicked; the click itself (BN_CLICKED) follows when the button is let go.
+void NativeControlPressed(HWND control, UINT message, POINT client, WPARAM keys);
 // The user chose a menu command of a window's menu bar: WM_COMMAND is posted.
 void NativeMenuCommand(HWND hwnd, int command);
 // The user moved a scroll bar: WM_HSCROLL/WM_VSCROLL is posted to the bar's owner (a scroll bar

@@ -403,6 +403,14 @@ void NativeButtonClicked(HWND button) {
   Notify(w->parent, button, BN_CLICKED);
 }
 
+void NativeControlPressed(HWND control, UINT message, POINT client, WPARAM keys) {
+  WindowRecord* w = FindWindowRecord(control);
+  if (!w || !w->enabled || !w->parent) return;
+  ClientToScreen(control, client);
+  ScreenToClient(w->parent, client);
+  PostMouseMessage(w->parent, message, client, keys);
+}
+
 void NativeTextChanged(HWND control, const std::string& text) {
   WindowRecord* w = FindWindowRecord(control);
   if (!w || w->text == text) return;

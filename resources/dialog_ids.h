@@ -21,6 +21,8 @@ enum Template : int {
   kGammaCorrection = 43,
   // The one-bar retouch dialog of contrast, sineh, log and exp.
   kToneEnhance = 44,
+  kPaletteEntryPicker = 50,
+  kColour24Picker = 51,
   kMemoryOptions = 55,
   kPrinterOptions = 56,
   kMultipleOpen = 58,
@@ -204,4 +206,20 @@ enum MultipleOpenControl : int {
   kMultiPreviewCheck = 118,
   kMultiPreviewArea = 119,
   kMultiPreviewGray = 120,
+};
+
+// Select 24-bit Color: the red, green and blue bars, their value labels and the drawn swatch.
+enum Colour24PickerControl : int {
+  kPickRedBar = 101,
+  kPickGreenBar = 102,
+  kPickBlueBar = 103,
+  kPickRedLabel = 104,
+  kPickGreenLabel = 105,
+  kPickBlueLabel = 106,
+  kPickSwatch = 120,
+};
+
+// Select Color Palette Entry: the drawn grid of the picture's palette.
+enum PaletteEntryPickerControl : int {
+  kPickGrid = 120,
 };

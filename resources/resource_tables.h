@@ -23,5 +23,6 @@ const std::vector<DialogTemplate>& OptionsDialogs();
 const std::vector<DialogTemplate>& GeometryDialogs();
 const std::vector<DialogTemplate>& ToneDialogs();
 const std::vector<DialogTemplate>& MultipleOpenDialogs();
+const std::vector<DialogTemplate>& ColourPickerDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

@@ -23,6 +23,7 @@
 #include "platform/window.h"
 #include "resources/commands.h"
 #include "retouch/ui/tone_dialog.h"
+#include "retouch/ui/colour_commands.h"
 #include "settings/settings.h"
 #include "settings/ui/options_commands.h"
 #include "shell/about_dialog.h"
@@ -166,6 +167,8 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kInterfaceOptions, {Run<InterfaceOptionsCommand>, P}},
       {cmd::kMemoryOptions, {Run<MemoryOptionsCommand>, N}},
       {cmd::kDeviceCaps, {Run<DeviceCapsCommand>, N}},
+      // It sets the picture's background colour or index.
+      {cmd::kBackgroundColour, {Run<BackgroundColourCommand>, P}},
       {cmd::kLoadAll, {Run<LoadAllSettings>, N}},
       {cmd::kSaveAll, {Run<SaveAllSettingsCommand>, N}},
       {cmd::kDefault, {Run<ResetSettingsPartly>, N}},
@@ -215,6 +218,9 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kYCbCrAdjust, {ToneRetouch, P}},
       {cmd::kColourBalance, {ToneRetouch, P}},
       {cmd::kContrastEnhance, {ToneRetouch, P}},
+      {cmd::kGrayScale, {Run<GrayscaleCommand>, P}},
+      {cmd::kNegative, {Run<NegativeCommand>, P}},
+      {cmd::kPaletteEntry, {Run<EditPaletteEntry>, P}},
       {cmd::kSplitRepaint, {SplitRepaintCommand, N}},
       {cmd::kCancelOperation, {Run<RequestCancel>, N}},
       {cmd::kPictureSize, {PictureSize, N}},

@@ -24,6 +24,9 @@ class DialogScript {
   DialogScript& Type(int id, const std::string& text);
   // Clicks a button (auto check boxes and radio buttons change first).
   DialogScript& Press(int id);
+  // Clicks an owner-drawn button at (x, y) of its client area: the dialog hears of the button
+  // going down there, then of the click.
+  DialogScript& Click(int id, int x, int y);
   // Picks item `index` of a list box or drop-down list (the selection notification follows).
   DialogScript& Choose(int id, int index);
   // Moves a scroll bar control: WM_HSCROLL or WM_VSCROLL with the code and thumb position.

@@ -20,6 +20,14 @@ DialogScript& DialogScript::Press(int id) {
   });
 }
 
+DialogScript& DialogScript::Click(int id, int x, int y) {
+  return Do([id, x, y](HWND dialog) {
+    HWND control = GetDlgItem(dialog, id);
+    NativeControlPressed(control, WM_LBUTTONDOWN, {x, y}, MK_LBUTTON);
+    NativeButtonClicked(control);
+  });
+}
+
 DialogScript& DialogScript::Choose(int id, int index) {
   return Do([id, index](HWND dialog) { NativeSelectionChanged(GetDlgItem(dialog, id), index, true); });
 }

@@ -93,8 +93,13 @@ void SurfaceWidget::Mouse(QMouseEvent* event, UINT message) {
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
-  if (role_ == SurfaceRole::OwnerDrawnButton) return;
-  Mouse(event, ButtonMessage(event->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN));
+  UINT message = ButtonMessage(event->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN);
+  if (role_ == SurfaceRole::OwnerDrawnButton) {
+    QPoint p = event->position().toPoint();
+    if (message) NativeControlPressed(hwnd_, message, {p.x(), p.y()}, ButtonsOf(event));
+    return;
+  }
+  Mouse(event, message);
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
