@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +116,38 @@ TEST_F(QtBackendTest, UserActionsComeBackAsNotifications) {
   MSG msg;
   while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
   EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{102, EN_CHANGE}, {IDOK, BN_CLICKED}}));
+  DestroyWindow(dialog);
+}
+
+// A press on an owner-drawn button reaches its dialog at the point in the dialog's own client
+// area (a colour grid tells its cells apart so); letting go clicks the button.
+TEST_F(QtBackendTest, PressOnAnOwnerDrawnButtonReachesItsDialog) {
+  static std::vector<std::pair<UINT, LPARAM>> seen;
+  seen.clear();
+  RegisterDialogTemplate({952, "Drawn", 10, 10, 120, 80, {{B, 120, "", 20, 10, 80, 40, BS_OWNERDRAW}}});
+  HWND dialog = CreateDialogParam(952, nullptr, [](HWND, UINT m, WPARAM w, LPARAM l) -> intptr_t {
+    if (m == WM_LBUTTONDOWN) seen.push_back({m, l});
+    if (m == WM_COMMAND && LOWORD(w) == 120) seen.push_back({m, HIWORD(w)});
+    return m == WM_INITDIALOG;
+  });
+  HWND button = GetDlgItem(dialog, 120);
+  QWidget* widget = platform.WidgetOf(button);
+  QPointF at(7, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QCoreApplication::sendEvent(widget, &release);
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  POINT expected{7, 5};
+  ClientToScreen(button, expected);
+  ScreenToClient(dialog, expected);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].first, WM_LBUTTONDOWN);
+  EXPECT_EQ(int16_t(LOWORD(seen[0].second)), expected.x);
+  EXPECT_EQ(int16_t(HIWORD(seen[0].second)), expected.y);
+  EXPECT_GT(expected.x, 7) << "the button sits inside the dialog";
+  EXPECT_EQ(seen[1], (std::pair<UINT, LPARAM>{WM_COMMAND, BN_CLICKED}));
   DestroyWindow(dialog);
 }
 
