@@ -11,6 +11,7 @@
 #include "resources/dialog_ids.h"
 #include "retouch/palette_entry.h"
 #include "retouch/ui/colour_pickers.h"
+#include "retouch/ui/picker_tail.h"
 #include "shell/app.h"
 
 namespace {
@@ -73,18 +74,11 @@ void Clicked(HWND dialog, LPARAM lParam) {
   Select(grid, PaletteGridEntryAt(p.x, p.y, client.right, client.bottom, state.count));
 }
 
-void Accept(HWND dialog) { EndDialog(dialog, IDOK); }
-
-constexpr DialogTail kTail = {Accept, IDCANCEL, kHelpContext, DialogSize::Small};
-
 intptr_t C8DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  // Opened from another dialog, the picker keeps its template's position and remembers none.
-  if (message == WM_MOVE && !state.placed) return FALSE;
   intptr_t result = FALSE;
-  if (HandleDialogTail(dialog, message, wParam, kTail, result)) return result;
+  if (HandlePickerTail(dialog, message, wParam, kHelpContext, state.placed, result)) return result;
   switch (message) {
     case WM_INITDIALOG:
-      if (state.placed) PlaceDialog(dialog, DialogSize::Small);
       return TRUE;
     case WM_LBUTTONDOWN:
       Clicked(dialog, lParam);

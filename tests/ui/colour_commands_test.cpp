@@ -103,6 +103,17 @@ TEST_F(MainWindowTest, GrayscaleAndNegativeWithoutAPictureDoNothing) {
 
 // ---- Palette entry ----
 
+// A click on entry `index` of the palette grid.
+void ClickEntry(DialogScript& s, int index) {
+  s.Do([index](HWND d) {
+    HWND grid = GetDlgItem(d, kPickGrid);
+    RECT r;
+    GetClientRect(grid, r);
+    GridCell c = PaletteGridCell(index, r.right, r.bottom);
+    NativeControlPressed(grid, WM_LBUTTONDOWN, {c.left + 1, c.top + 1}, MK_LBUTTON);
+  });
+}
+
 class PaletteEntryCommand : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -116,15 +127,9 @@ class PaletteEntryCommand : public MainWindowTest {
 
   // The grid's script: a click on entry `index`, then OK.
   void ChooseEntry(int index) {
-    platform.WhenDialogOpens(dlg::kPaletteEntryPicker)
-        .Do([index](HWND d) {
-          HWND grid = GetDlgItem(d, kPickGrid);
-          RECT r;
-          GetClientRect(grid, r);
-          GridCell c = PaletteGridCell(index, r.right, r.bottom);
-          NativeControlPressed(grid, WM_LBUTTONDOWN, {c.left + 1, c.top + 1}, MK_LBUTTON);
-        })
-        .Press(IDOK);
+    DialogScript& script = platform.WhenDialogOpens(dlg::kPaletteEntryPicker);
+    ClickEntry(script, index);
+    script.Press(IDOK);
   }
 
   // Where the main window shows entry `index`, repainted first.
@@ -256,16 +261,6 @@ struct BackgroundIndexCase {
   int expected;
 };
 void PrintTo(const BackgroundIndexCase& c, std::ostream* out) { *out << c.name; }
-
-void ClickEntry(DialogScript& s, int index) {
-  s.Do([index](HWND d) {
-    HWND grid = GetDlgItem(d, kPickGrid);
-    RECT r;
-    GetClientRect(grid, r);
-    GridCell c = PaletteGridCell(index, r.right, r.bottom);
-    NativeControlPressed(grid, WM_LBUTTONDOWN, {c.left + 1, c.top + 1}, MK_LBUTTON);
-  });
-}
 
 const BackgroundIndexCase kIndexCases[] = {
     {"ClickedEntry", 7, [](DialogScript& s) { ClickEntry(s, 2); s.Press(IDOK); }, 2},
