@@ -23,8 +23,7 @@ const Item* FindIn(const std::vector<Item>& items, const Key& key, Pick pick) {
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
   return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs(), &PrintDialogs(),
           &SlideshowDialogs(), &OptionsDialogs(), &GeometryDialogs(), &ToneDialogs(),
-          &MultipleOpenDialogs(),
-          &ColourPickerDialogs()};
+          &MultipleOpenDialogs(), &ColourPickerDialogs()};
 }
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }
