@@ -45,3 +45,9 @@ void DrawingContext::InvertPolyline(const std::vector<POINT>& points) {
     });
   }
 }
+
+void DrawingContext::FillPattern(const RECT& rect, const BrushPattern& tile) {
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) SetPixel(x, y, tile[size_t((y & 7) * 8 + (x & 7))]);
+  }
+}

@@ -2,6 +2,7 @@
 // into the window's retained surface, so drawing outside WM_PAINT shows as on Windows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -60,8 +61,17 @@ enum StockBrush : uint32_t { WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, 
 HBRUSH GetStockBrush(StockBrush which);
 HBRUSH CreateSolidBrush(COLORREF colour);
 bool DeleteBrush(HBRUSH brush);
-// The colour of a brush; false for the hollow brush and unknown handles.
+// The colour of a brush; false for the hollow brush, pattern brushes and unknown handles.
 bool GetBrushColor(HBRUSH brush, COLORREF& colour);
+// An 8 x 8 tile, row by row from the top-left; a pattern brush repeats it from the client
+// origin, so neighbouring fills line up.
+using BrushPattern = std::array<COLORREF, 64>;
+// A brush repeating bitmap resource `bitmapId`, which must be 8 x 8; null otherwise.
+HBRUSH CreatePatternBrush(int bitmapId);
+// The tile of a pattern brush; false for any other brush.
+bool GetBrushPattern(HBRUSH brush, BrushPattern& tile);
+// Fills a rectangle with a solid or pattern brush; the hollow brush draws nothing.
+void FillRect(HDC dc, const RECT& rect, HBRUSH brush);
 enum SystemColor : int { COLOR_SCROLLBAR = 0, COLOR_ACTIVECAPTION = 2, COLOR_WINDOW = 5, COLOR_WINDOWFRAME = 6, COLOR_WINDOWTEXT = 8, COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16, COLOR_BTNTEXT = 18, COLOR_BTNHIGHLIGHT = 20 };
 COLORREF GetSysColor(SystemColor which);
 
@@ -87,6 +97,8 @@ class DrawingContext {
  public:
   virtual ~DrawingContext() = default;
   virtual void FillRect(const RECT& rect, COLORREF colour) = 0;
+  // Tiles the rectangle with an 8 x 8 pattern aligned to the client origin.
+  virtual void FillPattern(const RECT& rect, const BrushPattern& tile);
   // One-pixel frame just inside the rectangle.
   virtual void FrameRect(const RECT& rect, COLORREF colour) = 0;
   // Inverts every pixel of the rectangle (drawing twice restores it).

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/platform_state.h"
+#include "platform/templates.h"
 
 namespace {
 
@@ -57,7 +58,42 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
   return HandleFromNumber<HBRUSH>(n);
 }
 
-bool DeleteBrush(HBRUSH brush) { return State().brushes.erase(HandleNumber(brush)) > 0; }
+bool DeleteBrush(HBRUSH brush) {
+  uint32_t n = HandleNumber(brush);
+  return State().brushes.erase(n) + State().patternBrushes.erase(n) > 0;
+}
+
+HBRUSH CreatePatternBrush(int bitmapId) {
+  const BitmapImage* image = FindBitmapImage(bitmapId);
+  if (!image || image->rows.size() != 8) return nullptr;
+  BrushPattern tile{};
+  for (size_t y = 0; y < 8; ++y) {
+    if (image->rows[y].size() != 8) return nullptr;
+    for (size_t x = 0; x < 8; ++x) {
+      if (!BitmapPaletteColour(image->rows[y][x], tile[y * 8 + x])) return nullptr;
+    }
+  }
+  uint32_t n = NewHandleNumber();
+  State().patternBrushes[n] = tile;
+  return HandleFromNumber<HBRUSH>(n);
+}
+
+bool GetBrushPattern(HBRUSH brush, BrushPattern& tile) {
+  auto it = State().patternBrushes.find(HandleNumber(brush));
+  if (it == State().patternBrushes.end()) return false;
+  tile = it->second;
+  return true;
+}
+
+void FillRect(HDC dc, const RECT& rect, HBRUSH brush) {
+  BrushPattern tile;
+  COLORREF colour;
+  if (GetBrushPattern(brush, tile)) {
+    dc->FillPattern(rect, tile);
+  } else if (GetBrushColor(brush, colour)) {
+    dc->FillRect(rect, colour);
+  }
+}
 
 bool GetBrushColor(HBRUSH brush, COLORREF& colour) {
   uint32_t n = HandleNumber(brush);

@@ -46,6 +46,7 @@ struct PlatformState {
   std::map<uint32_t, const AcceleratorTable*> accelerators;
   std::map<uint32_t, LOGFONT> fonts;
   std::map<uint32_t, COLORREF> brushes;  // created brushes; stock ones are fixed numbers
+  std::map<uint32_t, BrushPattern> patternBrushes;
   std::map<uint32_t, std::vector<std::string>> drops;
   bool clipboardOpen = false;
   std::map<UINT, std::vector<uint8_t>> clipboardPending;

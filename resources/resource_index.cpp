@@ -54,7 +54,9 @@ const IconImage* FindIconImage(int id) {
 }
 
 const BitmapImage* FindBitmapImage(int id) {
-  return FindIn(ProgramBitmaps(), id, [](const BitmapImage& b) { return b.id; });
+  auto id_of = [](const BitmapImage& b) { return b.id; };
+  if (auto* found = FindIn(ProgramBitmaps(), id, id_of)) return found;
+  return FindIn(FrameBrushBitmaps(), id, id_of);
 }
 
 bool BitmapPaletteColour(char letter, COLORREF& colour) {

@@ -12,6 +12,7 @@ const std::vector<AcceleratorTable>& ProgramAccelerators();
 const std::vector<CursorImage>& ProgramCursors();
 const std::vector<IconImage>& ProgramIcons();
 const std::vector<BitmapImage>& ProgramBitmaps();
+const std::vector<BitmapImage>& FrameBrushBitmaps();
 
 // Dialog tables by subsystem.
 const std::vector<DialogTemplate>& ShellDialogs();

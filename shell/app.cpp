@@ -3,7 +3,6 @@
 
 #include "image/dib_image.h"
 #include "settings/settings.h"
-#include "shell/area_state.h"
 #include "shell/picture_paint.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
@@ -24,44 +23,6 @@ void RepaintPictureNow() {
 }
 
 void PictureColoursChanged() { RealizePicturePalette(nullptr); }
-
-// Until the selection area is interactive, these keep only its state.
-bool AskApplyDetached() { return true; }
-
-bool AreaDefined() { return TheAreaState().defined; }
-
-bool AreaDetached() { return TheAreaState().detached; }
-
-RECT GetAreaRect() { return TheAreaState().rect; }
-
-void ArmPastedArea() {
-  AreaState& a = TheAreaState();
-  const DIBImage& copy = AreaCopy();
-  a.defined = a.detached = true;
-  a.rect = {0, 0, copy.Width() - 1, copy.Height() - 1};
-  RepaintPicture();
-}
-
-void UndefineArea() {
-  AreaState& a = TheAreaState();
-  if (a.detached) AreaCopy().Clear();
-  a = AreaState{};
-  RepaintPicture();
-}
-
-bool DetachArea(bool cut) {
-  AreaState& a = TheAreaState();
-  if (!a.defined) return false;
-  if (a.detached) return true;
-  DIBImage& picture = MainPicture();
-  if (!AreaCopy().CreateFromRegion(picture, a.rect.left, a.rect.top, a.rect.right, a.rect.bottom)) return false;
-  if (cut) picture.FillRect({a.rect.left, a.rect.top, a.rect.right, a.rect.bottom});
-  a.detached = true;
-  RepaintPicture();
-  return true;
-}
-
-void InvalidateArea() { RepaintPicture(); }
 
 void SetCaptureRunning(bool running) { TheShellState().captureRunning = running ? 1 : 0; }
 

@@ -50,8 +50,9 @@ void RepaintPictureNow();
 // The picture's colours changed: its palette is realised again (on a palette screen).
 void PictureColoursChanged();
 
-// Before an operation on the whole picture: a detached selection area is applied or discarded
-// as the user answers. False when the user cancelled: the operation does nothing.
+// Before an operation on the whole picture: an attached selection area ends, a detached one
+// is applied or discarded as the user answers ("Apply detached selection area ?"). False when
+// the user cancelled (or applying failed): the operation does nothing.
 bool AskApplyDetached();
 
 // The selection area of the main window: defined, detached (its pixels lifted into the area
@@ -59,14 +60,31 @@ bool AskApplyDetached();
 bool AreaDefined();
 bool AreaDetached();
 RECT GetAreaRect();
+// Stores a new rectangle; a defined area's frame and pixels move with it on the screen.
+void SetAreaRect(int left, int top, int right, int bottom);
+// Lifts the area's pixels into the area copy. With `cut` the picture's rectangle is filled with
+// the background and the picture before it is kept for Undo. False, "Not enough memory !"
+// shown and the area still attached, when memory is short; false without an area, true at once
+// for a detached one.
+bool DetachArea(bool cut);
+// Puts the area copy into the picture at the area (cut at the picture's edges), keeps the
+// picture before it for Undo and ends the area. False, "Not enough memory !" shown and the
+// area still detached, when memory is short.
+bool ApplyArea();
 // Makes the area copy a detached area at (0, 0): after a paste or a capture.
 void ArmPastedArea();
 // Ends the area; a detached area copy is discarded.
 void UndefineArea();
-// Lifts the area's pixels into the area copy (with `cut`, the rectangle is filled with the
-// background colour). False when memory is short; true at once for a detached area.
-bool DetachArea(bool cut);
-// Repaints the area's rectangle.
+// The area just ended is selected again, attached, with the same rectangle.
+void ReselectArea();
+// The picture's undo holds the picture from before the detached area was cut out of it.
+bool AreaWasCut();
+// After the area copy turned a quarter: the area takes the turned size around its centre.
+void ReCentreAreaAfterTurn();
+// The frame on the screen: taken away (the picture repainted under it) and drawn again.
+void HideAreaFrame();
+void DrawAreaFrame();
+// Repaints the area's rectangle (the area copy or the picture shows there).
 void InvalidateArea();
 
 // A capture command runs from now on (true) or no more: commands that change the picture

@@ -17,6 +17,7 @@
 #include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"
 #include "image/ui/capture_command.h"
+#include "image/ui/edit_commands.h"
 #include "image/ui/geometry_commands.h"
 #include "image/ui/new_image_command.h"
 #include "image/ui/resize_command.h"
@@ -36,6 +37,7 @@
 #include "shell/main_window.h"
 #include "shell/message_loop.h"
 #include "shell/messages.h"
+#include "shell/selection/area_frame.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 #include "shell/slideshow.h"
@@ -90,11 +92,13 @@ LRESULT KeyboardScroll(HWND, int command, LPARAM) {
       {cmd::kScrollLineLeft, {false, SB_LINELEFT}}, {cmd::kScrollLineRight, {false, SB_LINERIGHT}},
   };
   const Step& step = steps.at(command);
-  if (step.vertical) {
-    HandleVScroll(step.code, 0);
-  } else {
-    HandleHScroll(step.code, 0);
-  }
+  ScrollUnderFrame([&step] {
+    if (step.vertical) {
+      HandleVScroll(step.code, 0);
+    } else {
+      HandleHScroll(step.code, 0);
+    }
+  });
   return 0;
 }
 
@@ -203,6 +207,13 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kPrinterSetup, {Run<PrinterSetupCommand>, N}},
       {cmd::kExit, {Exit, N}},
       {cmd::kUndo, {Run<UndoCommand>, P}},
+      {cmd::kCut, {Run<CutCommand>, P}},
+      {cmd::kCopy, {Run<CopyCommand>, P}},
+      {cmd::kPaste, {Run<PasteCommand>, P}},
+      {cmd::kDeleteArea, {Run<DeleteAreaCommand>, P}},
+      {cmd::kCrop, {Run<CropCommand>, P}},
+      {cmd::kUndefineArea, {Run<UndefineAreaCommand>, P}},
+      {cmd::kApplyArea, {Run<ApplyAreaCommand>, P}},
       {cmd::kResize, {Run<ResizeCommand>, P}},
       {cmd::kRedimension, {Run<RedimensionCommand>, P}},
       {cmd::kFlipHorizontal, {Run<FlipHorizontalCommand>, P}},
@@ -250,6 +261,7 @@ LRESULT DispatchCommand(HWND hwnd, int command, LPARAM lParam) {
 bool HasCommandHandler(int command) { return Commands().count(command) != 0; }
 
 int SaveIfChanged() {
+  if (!AskApplyDetached()) return 0;
   if (!TheShellState().imageChanged) return 1;
   switch (AskYesNoCancel("Image was changed, do you wish to save it?")) {
     case IDCANCEL: return 0;

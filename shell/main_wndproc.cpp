@@ -12,13 +12,15 @@
 #include "shell/main_commands.h"
 #include "shell/main_window.h"
 #include "shell/picture_paint.h"
+#include "shell/selection/area_frame.h"
+#include "shell/selection/area_mouse.h"
+#include "shell/selection/area_operations.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 #include "shell/view_scroller.h"
 
 namespace {
 
-constexpr UINT kSelectionTimer = 2;
 constexpr UINT kPauseTimer = 3;
 
 bool OverClient(LPARAM lParam) { return LOWORD(uintptr_t(lParam)) == HTCLIENT; }
@@ -34,6 +36,15 @@ void Paint(HWND hwnd) {
 void Size(WPARAM kind) {
   if (kind == SIZE_MINIMIZED || TheShellState().startingUp) return;
   FitWindowToPicture();
+}
+
+POINT ClientPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+// The right button and releases go to the selection area unless the full-screen view or a
+// capture has the mouse.
+bool AreaTakesMouse() {
+  const ShellState& s = TheShellState();
+  return !s.fullScreenActive && !s.captureArmed;
 }
 
 LRESULT PaletteMessage(HWND hwnd, WPARAM wParam) {
@@ -87,32 +98,46 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return OverClient(lParam) ? MA_ACTIVATEANDEAT : MA_ACTIVATE;
     case WM_TIMER:
       if (wParam == kPauseTimer) s.pausing = 0;  // the slideshow delay ended
+      if (wParam == kAreaTimer) AreaTimerTick();
       return 0;
     case WM_HSCROLL:
-      HandleHScroll(LOWORD(wParam), HIWORD(wParam));
+      ScrollUnderFrame([&] { HandleHScroll(LOWORD(wParam), HIWORD(wParam)); });
       return 0;
     case WM_VSCROLL:
-      HandleVScroll(LOWORD(wParam), HIWORD(wParam));
+      ScrollUnderFrame([&] { HandleVScroll(LOWORD(wParam), HIWORD(wParam)); });
       return 0;
     case WM_MOUSEWHEEL: {
       // Shift turns the wheel's scrolling sideways, as in every viewer: down goes right.
       int delta = int16_t(HIWORD(wParam));
-      if (LOWORD(wParam) & MK_SHIFT) {
-        HandleWheel(true, -delta);
-      } else {
-        HandleWheel(false, delta);
-      }
+      bool sideways = (LOWORD(wParam) & MK_SHIFT) != 0;
+      ScrollUnderFrame([&] { HandleWheel(sideways, sideways ? -delta : delta); });
       return 0;
     }
     case WM_MOUSEHWHEEL:
-      HandleWheel(true, int16_t(HIWORD(wParam)));
+      ScrollUnderFrame([&] { HandleWheel(true, int16_t(HIWORD(wParam))); });
       return 0;
     case WM_LBUTTONDOWN:
+      if (s.captureArmed) return 0;
       // A click on the picture during a job asks to cancel it.
-      if (s.longOpActive && !s.captureArmed) PostMessage(hwnd, WM_USER, cmd::kCancelOperation, 0);
+      if (s.longOpActive) {
+        PostMessage(hwnd, WM_USER, cmd::kCancelOperation, 0);
+      } else {
+        AreaButtonDown(true, ClientPoint(lParam));
+      }
       return 0;
     case WM_RBUTTONDOWN:
-      if (s.longOpActive) s.pausing = 0;  // show the next picture now
+      if (s.longOpActive) {
+        s.pausing = 0;  // show the next picture now
+      } else if (AreaTakesMouse()) {
+        AreaButtonDown(false, ClientPoint(lParam));
+      }
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (AreaTakesMouse()) AreaButtonUp();
+      return 0;
+    case WM_MOUSEMOVE:
+      if (AreaTakesMouse()) AreaMouseMove();
       return 0;
     case WM_DROPFILES:
       DropFilesOnMainWindow(HDROP(wParam), PictureBusy());

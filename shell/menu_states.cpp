@@ -25,7 +25,8 @@ const std::vector<EnableRule>& EnableRules() {
       {{kDeleteFile}, [](const MenuConditions& c) { return c.hasFileName; }},
       {{kReopen}, [](const MenuConditions& c) { return c.canReopen; }},
       {{kPaletteEntry}, [](const MenuConditions& c) { return c.picture && !c.trueColor; }},
-      {{kUndo}, [](const MenuConditions& c) { return c.picture && c.canUndo; }},
+      // A closed picture can be brought back.
+      {{kUndo}, [](const MenuConditions& c) { return c.canUndo; }},
       {{kApplyArea}, [](const MenuConditions& c) { return c.areaDefined && c.areaDetached; }},
       {{kCrop, kUndefineArea}, [](const MenuConditions& c) { return c.areaDefined; }},
       {{kBackgroundColour, kColorDepth, kFullScreen, kSave, kSaveAs, kPrint, kCut, kCopy,
@@ -58,8 +59,8 @@ MenuConditions CurrentMenuConditions() {
   c.picture = picture.HasPicture();
   c.trueColor = picture.IsTrueColor();
   c.canUndo = picture.CanUndo();
-  c.areaDefined = TheAreaState().defined;
-  c.areaDetached = TheAreaState().detached;
+  c.areaDefined = TheAreaState().Defined();
+  c.areaDetached = TheAreaState().Detached();
   return c;
 }
 

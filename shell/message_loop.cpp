@@ -96,6 +96,11 @@ void EndBusy() {
   ShellState& s = TheShellState();
   if (s.busyCount > 0) --s.busyCount;
   if (s.busyCount > 0) return;
+  RestoreCursor();
+}
+
+void RestoreCursor() {
+  ShellState& s = TheShellState();
   s.busyCursorShown = 0;
   if (s.captureArmed) {
     SetCursor(s.captureCursor);

@@ -23,3 +23,5 @@ void ResetUiLock();
 // Nested hourglass sections; the outermost EndBusy puts the right cursor back.
 void BeginBusy();
 void EndBusy();
+// The cursor the mouse should show now, as the outermost EndBusy puts it back.
+void RestoreCursor();

@@ -7,6 +7,7 @@
 #include "shell/long_operations.h"
 #include "shell/main_window.h"
 #include "shell/message_loop.h"
+#include "shell/selection/area_frame.h"
 #include "shell/shell_state.h"
 #include "shell/toolbar/toolbar.h"
 
@@ -23,5 +24,6 @@ void ShutDown() {
   TheSettings().tBarRight = ToolbarOnLeft() ? 0 : 1;
   SaveExitSettings();
   DestroyToolbar();
+  FreeFrameBrushes();
   DestroyWindow(s.mainWindow);
 }

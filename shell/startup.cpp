@@ -24,6 +24,8 @@
 #include "shell/main_window.h"
 #include "shell/message_loop.h"
 #include "shell/messages.h"
+#include "shell/selection/area_frame.h"
+#include "shell/selection/area_operations.h"
 #include "shell/shell_host.h"
 #include "shell/shell_state.h"
 #include "shell/toolbar/toolbar.h"
@@ -101,6 +103,9 @@ bool StartUp(const StartArguments& arguments) {
   LoadAllSettings();
   MainPicture().EnableUndo(TheSettings().enableUndo == 1);
   AreaCopy().EnableUndo(false);
+  InstallSelectionHooks();
+  LoadFrameBrushes();
+  SetFrameThickness(TheSettings().thickAreaFrame == 1);
   s.helpFilePath = BuildHelpFilePath(arguments.executablePath);
   ShowBars(TheSettings().showSBars != 0);
   MainPicture().SetBackgroundColor(ProgramBackgroundColor());

@@ -93,6 +93,14 @@ void QtDC::FillRect(const RECT& rect, COLORREF colour) {
   p.fillRect(ToQRect(rect), ToQColor(colour));
 }
 
+void QtDC::FillPattern(const RECT& rect, const BrushPattern& tile) {
+  QImage texture(8, 8, QImage::Format_RGB32);
+  for (int i = 0; i < 64; ++i) texture.setPixel(i % 8, i / 8, ToQColor(tile[size_t(i)]).rgb());
+  QPainter p(&surface_);
+  // The brush origin is the surface's, which is the client origin.
+  p.fillRect(ToQRect(rect), QBrush(texture));
+}
+
 void QtDC::FrameRect(const RECT& r, COLORREF colour) {
   if (IsRectEmpty(r)) return;
   QPainter p(&surface_);

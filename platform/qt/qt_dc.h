@@ -20,6 +20,7 @@ class QtDC : public DrawingContext {
   explicit QtDC(QImage& surface) : surface_(surface) {}
 
   void FillRect(const RECT& rect, COLORREF colour) override;
+  void FillPattern(const RECT& rect, const BrushPattern& tile) override;
   void FrameRect(const RECT& rect, COLORREF colour) override;
   void InvertRect(const RECT& rect) override;
   void SetPixel(int x, int y, COLORREF colour) override;

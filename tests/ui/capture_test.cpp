@@ -201,7 +201,7 @@ TEST_F(CaptureTest, OverAPictureBecomesAPastedArea) {
 TEST_F(CaptureTest, IntoASelectionAreaResizedToIt) {
   MakePatternPicture(MainPicture(), 100, 80);
   AreaState& a = TheAreaState();
-  a.defined = true;
+  a.mode = AreaMode::Idle;
   a.rect = {10, 10, 59, 49};
   Drag(0, 0, 20, 20);
   Command(cmd::kCaptureDesktopArea);

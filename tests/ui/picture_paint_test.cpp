@@ -126,8 +126,8 @@ TEST_F(PaintTest, DetachedAreaCopyIsPaintedOverThePictureAndNotOutsideIt) {
   // A white 20 x 20 area copy placed at (30, 20): only its part over the picture shows.
   AreaCopy().CreateFilled(20, 20, true, nullptr, 0, 0);
   AreaCopy().FillRectColor({0, 0, 19, 19}, RGB(255, 255, 255));
-  TheAreaState().defined = true;
-  TheAreaState().detached = true;
+  TheAreaState().mode = AreaMode::Idle;
+  TheAreaState().detachedOffset = kDetachedOffset;
   TheAreaState().rect = {30, 20, 49, 39};
   Paint({0, 0, 80, 60});
   EXPECT_TRUE(PixelsAre({30, 20, 40, 30}, [](int, int) { return RGB(255, 255, 255); }));
