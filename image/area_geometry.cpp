@@ -123,8 +123,10 @@ bool AreaTooSmall(const Rect& area) { return area.left == area.right || area.top
 
 Rect AreaAfterTurn(const Rect& area) {
   int cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
-  int halfWidth = (area.right - area.left + 1) / 2, halfHeight = (area.bottom - area.top) / 2;
-  return Rect{cx - halfHeight, cy - halfWidth, cx + halfHeight, cy + halfWidth};
+  int width = area.right - area.left + 1, height = area.bottom - area.top + 1;
+  // Exactly the turned copy's size, so that applying it drops no row or column.
+  int left = cx - (height - 1) / 2, top = cy - (width - 1) / 2;
+  return Rect{left, top, left + height - 1, top + width - 1};
 }
 
 AreaPoint PicturePointOf(AreaPoint client, const Rect& clientRect, AreaPoint scroll,

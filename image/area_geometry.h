@@ -48,7 +48,7 @@ Rect SpanRect(AreaPoint anchor, AreaPoint point);
 Rect MoveInsidePicture(const Rect& area, AreaPoint delta, PictureSize picture, AreaPoint& applied);
 // A stretch or click that ends with one row or one column leaves no area.
 bool AreaTooSmall(const Rect& area);
-// The area after its copy turned a quarter: the same centre, sides exchanged.
+// The area after its copy turned a quarter: about the same centre, sides exchanged.
 Rect AreaAfterTurn(const Rect& area);
 
 // The picture pixel under a client point: clamped to the client rectangle, moved by the scroll

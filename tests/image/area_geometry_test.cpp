@@ -122,6 +122,8 @@ TEST(AreaGeometry, StretchingSpansANormalisedRectangle) {
 TEST(AreaGeometry, ATurnedAreaKeepsItsCentre) {
   // 21 x 11 at (10, 20): centre (20, 25); it becomes 11 x 21 around it.
   EXPECT_EQ(AreaAfterTurn({10, 20, 30, 30}), (Rect{15, 15, 25, 35}));
+  // 20 x 6 at (10, 10): centre (19, 12); it becomes exactly 6 x 20, none of it lost.
+  EXPECT_EQ(AreaAfterTurn({10, 10, 29, 15}), (Rect{17, 3, 22, 22}));
 }
 
 struct PointCase {
