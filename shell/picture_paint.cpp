@@ -79,9 +79,10 @@ void PostSplitRepaint(const RECT& part) {
 }
 
 // The detached area's rectangle in client pixels (exclusive edges), cut to the paint rectangle.
+// In the middle of a move step the picture shows there instead.
 bool AreaOnScreen(const RECT& paint, int sx, int sy, RECT& area) {
   const AreaState& a = TheAreaState();
-  if (!a.Detached() || !AreaCopy().HasPicture()) return false;
+  if (!a.Detached() || a.MoveTransient() || !AreaCopy().HasPicture()) return false;
   RECT placed{a.rect.left - sx, a.rect.top - sy, a.rect.left - sx + AreaCopy().Width(),
               a.rect.top - sy + AreaCopy().Height()};
   return IntersectRect(area, placed, paint);
@@ -91,7 +92,7 @@ void PaintAreaCopy(HDC dc, const RECT& area, const RECT& picturePart, int sx, in
   const AreaState& a = TheAreaState();
   const DIBImage& copy = AreaCopy();
   RECT visible;
-  if (a.MoveTransient() || !IntersectRect(visible, area, picturePart)) return;
+  if (!IntersectRect(visible, area, picturePart)) return;
   ImageLock lock(copy);
   if (!lock) return;
   DisplayHeader header(copy);

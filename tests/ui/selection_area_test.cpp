@@ -104,12 +104,14 @@ TEST_F(SelectionAreaTest, CutOutAreaMovesAndAppliesAndUndoGivesThePictureBeforeT
 TEST_F(SelectionAreaTest, RightButtonLiftsACopyAndTheAreaPaintsWhereItIsDragged) {
   Drag(10, 10, 29, 19);
   Press(15, 15, false);
+  MoveTo(25, 25);  // the area at (20, 20) for one step
   MoveTo(45, 35);
   Release(false);
   EXPECT_TRUE(PictureShows(10, 10, 10, 10)) << "a copy leaves the picture as it was";
   UpdateWindow(main);
   EXPECT_EQ(platform.PixelAt(main, 40, 30), PatternAt(10, 10));
   EXPECT_EQ(platform.PixelAt(main, 10, 10), PatternAt(10, 10));
+  EXPECT_EQ(platform.PixelAt(main, 22, 22), PatternAt(22, 22)) << "the picture shows again where the area passed";
 }
 
 struct FrameCase {
