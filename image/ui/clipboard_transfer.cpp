@@ -42,20 +42,22 @@ bool CopyToClipboard(const DIBImage& image, int format, HWND owner) {
   return copied;
 }
 
-bool PasteFromClipboard(DIBImage& image, HWND owner) {
+namespace {
+
+bool PasteWith(bool (DIBImage::*paste)(const uint8_t*, size_t), DIBImage& image, HWND owner) {
   std::vector<uint8_t> bytes = ClipboardPictureBytes(owner);
   BeginBusy();
-  bool pasted = !bytes.empty() && image.PastePackedDib(bytes.data(), bytes.size());
+  bool pasted = !bytes.empty() && (image.*paste)(bytes.data(), bytes.size());
   EndBusy();
   return pasted;
 }
 
+}  // namespace
+
+bool PasteFromClipboard(DIBImage& image, HWND owner) { return PasteWith(&DIBImage::PastePackedDib, image, owner); }
+
 bool PasteKeepingSize(DIBImage& image, HWND owner) {
-  std::vector<uint8_t> bytes = ClipboardPictureBytes(owner);
-  BeginBusy();
-  bool pasted = !bytes.empty() && image.PastePackedDibKeepingSize(bytes.data(), bytes.size());
-  EndBusy();
-  return pasted;
+  return PasteWith(&DIBImage::PastePackedDibKeepingSize, image, owner);
 }
 
 bool ClipboardHasPicture() { return IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(CF_BITMAP); }
