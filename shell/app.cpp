@@ -1,7 +1,6 @@
 // The facade's own entries, each over the shell's state and windows.
 #include "shell/app.h"
 
-#include "image/dib_image.h"
 #include "settings/settings.h"
 #include "shell/picture_paint.h"
 #include "shell/shell_hooks.h"

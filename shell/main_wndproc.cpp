@@ -1,5 +1,6 @@
 // MAINWNDPROC: the main window's messages. Commands arrive as WM_COMMAND or as WM_USER with the
-// number in wParam and are dispatched alike; mouse and scroll input goes to the view.
+// number in wParam and are dispatched alike; scroll input goes to the view, mouse input and
+// timer 2 to the selection area.
 #include <string>
 
 #include "batch/ui/batch_driver.h"
