@@ -9,6 +9,8 @@
 #include "platform/clipboard.h"
 #include "shell/app.h"
 #include "shell/area_state.h"
+#include "shell/view_scroller.h"
+#include "shell/viewer_state.h"
 
 namespace {
 
@@ -328,6 +330,35 @@ TEST_F(SelectionAreaTest, UndoEndsAnAttachedArea) {
   Drag(10, 10, 29, 19);
   Command(cmd::kUndo);
   EXPECT_FALSE(AreaDefined());
+}
+
+TEST_F(SelectionAreaTest, PasteOntoAPalettePictureTakesThePictureColours) {
+  Drag(10, 10, 29, 19);
+  Command(cmd::kCopy);  // true colour on the clipboard
+  Command(cmd::kUndefineArea);
+  MainPicture().CreateFilled(kW, kH, false, nullptr, 16, 0);
+  Command(cmd::kPaste);
+  ASSERT_TRUE(AreaDetached());
+  EXPECT_FALSE(AreaCopy().IsTrueColor());
+  EXPECT_EQ(AreaCopy().GetColorCount(), 16);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(AreaCopy().ColorAt(i), MainPicture().ColorAt(i)) << "entry " << i;
+}
+
+TEST_F(SelectionAreaTest, DraggingAtTheWindowEdgeScrollsHalfAPage) {
+  MakePatternPicture(MainPicture(), 3000, 2500);
+  FitWindowToPicture();
+  RECT client;
+  GetClientRect(main, client);
+  Press(10, 10);
+  PlaceCursor(client.right - 1, 20);
+  Tick();
+  int x = 0, y = 0;
+  GetScrollPosition(x, y);
+  ASSERT_GT(TheViewerState().hPage, 1);
+  EXPECT_EQ(x, TheViewerState().hPage / 2);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(GetAreaRect().right, x + client.right - 1);
+  Release();
 }
 
 }  // namespace
