@@ -1,31 +1,46 @@
 // The clipboard operations over the platform's clipboard, CF_DIB first.
 #include "image/ui/clipboard_transfer.h"
 
+#include <optional>
 #include <vector>
 
+#include "formats/packed_dib.h"
 #include "image/dib_image.h"
+#include "image/ui/device_clipboard.h"
 #include "platform/clipboard.h"
 #include "settings/settings.h"
 #include "shell/app.h"
 
 namespace {
 
-// The clipboard's picture bytes: the packed DIB, or the bitmap when only that is offered.
-// Empty when there is neither.
-std::vector<uint8_t> ClipboardPictureBytes(HWND owner) {
-  if (!OpenClipboard(owner)) return {};
-  std::vector<uint8_t> bytes;
+// The clipboard's picture into `pasted`: the packed DIB, read with the checks a BMP file gets,
+// or the device bitmap when only that is offered.
+bool ReadClipboardPicture(DIBImage& pasted, HWND owner) {
+  if (!OpenClipboard(owner)) return false;
+  bool read = false;
   if (IsClipboardFormatAvailable(CF_DIB)) {
-    bytes = GetClipboardData(CF_DIB);
+    std::vector<uint8_t> bytes = GetClipboardData(CF_DIB);
+    read = !bytes.empty() && pasted.PastePackedDib(bytes.data(), bytes.size());
   } else if (IsClipboardFormatAvailable(CF_BITMAP)) {
-    bytes = GetClipboardData(CF_BITMAP);
+    pasted.Attach(TakeDeviceBitmap());
+    read = pasted.HasPicture();
   }
   CloseClipboard();
-  return bytes;
+  return read;
 }
 
-// The packed DIB for "CopyClipbdFmt"; the seam where the device-dependent form will be made.
-Block ClipboardBlock(const DIBImage& image, int /*format*/) { return image.CreatePackedDib(); }
+// `image` becomes the clipboard's picture, resampled to `kept` when given; unchanged on failure.
+bool Paste(DIBImage& image, HWND owner, std::optional<PictureSize> kept) {
+  DIBImage pasted;
+  BeginBusy();
+  bool done = ReadClipboardPicture(pasted, owner) && (!kept || pasted.Resize(kept->width, kept->height));
+  if (done) {
+    image.Clear();
+    image.Attach(pasted.Detach());
+  }
+  EndBusy();
+  return done;
+}
 
 }  // namespace
 
@@ -34,31 +49,20 @@ bool CopyToClipboard(const DIBImage& image, int format, HWND owner) {
   bool copied = false;
   if (OpenClipboard(owner)) {
     EmptyClipboard();
-    Block dib = ClipboardBlock(image, format);
-    if (dib) copied = SetClipboardData(CF_DIB, std::vector<uint8_t>(dib.data(), dib.data() + dib.size()));
+    if (format == kCopyDeviceDependent) {
+      copied = PutDeviceBitmap(image);
+    } else if (Block dib = image.CreatePackedDib()) {
+      copied = SetClipboardData(CF_DIB, std::vector<uint8_t>(dib.data(), dib.data() + dib.size()));
+    }
     CloseClipboard();
   }
   EndBusy();
   return copied;
 }
 
-namespace {
+bool PasteFromClipboard(DIBImage& image, HWND owner) { return Paste(image, owner, std::nullopt); }
 
-bool PasteWith(bool (DIBImage::*paste)(const uint8_t*, size_t), DIBImage& image, HWND owner) {
-  std::vector<uint8_t> bytes = ClipboardPictureBytes(owner);
-  BeginBusy();
-  bool pasted = !bytes.empty() && (image.*paste)(bytes.data(), bytes.size());
-  EndBusy();
-  return pasted;
-}
-
-}  // namespace
-
-bool PasteFromClipboard(DIBImage& image, HWND owner) { return PasteWith(&DIBImage::PastePackedDib, image, owner); }
-
-bool PasteKeepingSize(DIBImage& image, HWND owner) {
-  return PasteWith(&DIBImage::PastePackedDibKeepingSize, image, owner);
-}
+bool PasteKeepingSize(DIBImage& image, HWND owner) { return Paste(image, owner, KeptPasteSize(image)); }
 
 bool ClipboardHasPicture() { return IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(CF_BITMAP); }
 

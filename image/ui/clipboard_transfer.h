@@ -11,9 +11,9 @@ class DIBImage;
 constexpr int kCopyDeviceDependent = 139;
 constexpr int kCopyDeviceIndependent = 140;
 
-// Replaces the clipboard's contents by `image` in `format`. False when the clipboard cannot be
-// opened or memory is short. The device-dependent form is not made yet: 139 goes out as the
-// device-independent packed DIB too.
+// Replaces the clipboard's contents by `image` in `format`: 140 a packed DIB, 139 the
+// device-dependent bitmap (with its palette). False when the clipboard cannot be opened or
+// memory is short.
 bool CopyToClipboard(const DIBImage& image, int format, HWND owner);
 // `image` becomes the clipboard's picture. False, `image` unchanged, when the clipboard holds
 // none or a bad one, or memory is short.
