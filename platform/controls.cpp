@@ -93,6 +93,7 @@ void PaintGroupBox(HWND hwnd, WindowRecord& w) {
 void PaintOwnerDrawn(HWND hwnd, WindowRecord& w) {
   PAINTSTRUCT ps;
   DRAWITEMSTRUCT item;
+  item.CtlType = w.kind == ControlKind::Static ? ODT_STATIC : ODT_BUTTON;
   item.CtlID = UINT(w.controlId);
   item.hwndItem = hwnd;
   item.hDC = BeginPaint(hwnd, ps);
@@ -173,6 +174,10 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       uint32_t type = w->style & SS_TYPEMASK;
       if (type == SS_ICON) {
         PaintIconStatic(hwnd, *w);
+        return 0;
+      }
+      if (type == SS_OWNERDRAW) {
+        PaintOwnerDrawn(hwnd, *w);
         return 0;
       }
       UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;

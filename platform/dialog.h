@@ -50,8 +50,9 @@ int ListGetCount(HWND dialog, int id);
 std::string ListGetText(HWND dialog, int id, int index);
 void ListResetContent(HWND dialog, int id);
 
-// Owner-drawn buttons: WM_DRAWITEM's parameter.
+// Owner-drawn buttons and labels: WM_DRAWITEM's parameter.
 constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODT_STATIC = 5;
 constexpr UINT ODA_DRAWENTIRE = 1;
 constexpr UINT ODS_SELECTED = 1;
 constexpr UINT ODS_DISABLED = 4;

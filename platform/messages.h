@@ -191,6 +191,8 @@ constexpr uint32_t SS_LEFT = 0x0;
 constexpr uint32_t SS_CENTER = 0x1;
 constexpr uint32_t SS_RIGHT = 0x2;
 constexpr uint32_t SS_ICON = 0x3;
+// Painted by its dialog (WM_DRAWITEM); the mouse goes through it to the dialog, as for any label.
+constexpr uint32_t SS_OWNERDRAW = 0xD;
 constexpr uint32_t SS_TYPEMASK = 0xF;
 constexpr uint32_t SS_NOPREFIX = 0x80;
 

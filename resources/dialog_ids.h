@@ -21,8 +21,12 @@ enum Template : int {
   kGammaCorrection = 43,
   // The one-bar retouch dialog of contrast, sineh, log and exp.
   kToneEnhance = 44,
+  kInteractiveRgb = 48,
+  kFunctionEditor = 49,
   kPaletteEntryPicker = 50,
   kColour24Picker = 51,
+  kImageFilter = 52,
+  kRenameFilter = 53,
   kMemoryOptions = 55,
   kPrinterOptions = 56,
   kMultipleOpen = 58,
@@ -222,4 +226,46 @@ enum Colour24PickerControl : int {
 // Select Color Palette Entry: the drawn grid of the picture's palette.
 enum PaletteEntryPickerControl : int {
   kPickGrid = 120,
+};
+
+// Interactive RGB Control Panel: the orderings and components are radio buttons whose numbers
+// are the values the panel keeps; 120 is the graph.
+enum InteractiveRgbControl : int {
+  kRgbOrderNone = 102,
+  kRgbOrderIncreasing = 103,
+  kRgbOrderDecreasing = 104,
+  kRgbRedButton = 105,
+  kRgbGreenButton = 106,
+  kRgbBlueButton = 107,
+  kRgbLockCheck = 108,
+  kRgbFunctionList = 109,
+  kRgbEditFunction = 110,
+  kRgbUseFunctions = 111,
+  kRgbSelectLabel = 112,
+  kRgbGraph = 120,
+};
+
+// The function editor's formula.
+enum FunctionEditorControl : int {
+  kFunctionEdit = 113,
+};
+
+// Image Filter Control Pannel: the list, the component boxes, the 5 x 5 matrix edits (row by
+// row), division and bias.
+enum ImageFilterControl : int {
+  kFilterRedCheck = 103,
+  kFilterGreenCheck = 104,
+  kFilterBlueCheck = 105,
+  kFilterDefaults = 106,
+  kFilterRename = 107,
+  kFilterBiasEdit = 108,
+  kFilterDivisionEdit = 109,
+  kFilterList = 110,
+  kFilterMatrixEdit = 200,  // + 5 x row + column
+};
+
+// Rename Filter: the old name and the new one.
+enum RenameFilterControl : int {
+  kRenameOldName = 101,
+  kRenameNewName = 102,
 };

@@ -23,7 +23,8 @@ const Item* FindIn(const std::vector<Item>& items, const Key& key, Pick pick) {
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
   return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs(), &PrintDialogs(),
           &SlideshowDialogs(), &OptionsDialogs(), &GeometryDialogs(), &ToneDialogs(),
-          &MultipleOpenDialogs(), &ColourPickerDialogs()};
+          &MultipleOpenDialogs(), &ColourPickerDialogs(), &RgbPanelDialogs(),
+          &FilterPanelDialogs()};
 }
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }

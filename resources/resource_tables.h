@@ -25,5 +25,7 @@ const std::vector<DialogTemplate>& GeometryDialogs();
 const std::vector<DialogTemplate>& ToneDialogs();
 const std::vector<DialogTemplate>& MultipleOpenDialogs();
 const std::vector<DialogTemplate>& ColourPickerDialogs();
+const std::vector<DialogTemplate>& RgbPanelDialogs();
+const std::vector<DialogTemplate>& FilterPanelDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

@@ -20,6 +20,7 @@ constexpr KindHelp kHelpContexts[] = {
     {ToneDialogKind::Contrast, 43}, {ToneDialogKind::Exp, 47},
     {ToneDialogKind::Log, 51},      {ToneDialogKind::SineH, 50},
     {ToneDialogKind::Hsv, 62},      {ToneDialogKind::Ycc, 63},
+    {ToneDialogKind::InteractiveRgb, 75},
 };
 
 bool BeginTrueColor(RetouchContext& context, DIBImage& picture) {

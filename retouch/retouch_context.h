@@ -27,6 +27,7 @@ enum class ToneDialogKind : int16_t {
   SineH = 45,
   Log = 46,
   Exp = 47,
+  InteractiveRgb = 48,
 };
 
 // The help topic each kind's Help button opens.

@@ -23,6 +23,8 @@
 #include "image/ui/resize_command.h"
 #include "platform/window.h"
 #include "resources/commands.h"
+#include "retouch/ui/filter_panel.h"
+#include "retouch/ui/rgb_panel.h"
 #include "retouch/ui/tone_dialog.h"
 #include "retouch/ui/colour_commands.h"
 #include "settings/settings.h"
@@ -235,6 +237,8 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kSplitRepaint, {SplitRepaintCommand, N}},
       {cmd::kCancelOperation, {Run<RequestCancel>, N}},
       {cmd::kPictureSize, {PictureSize, N}},
+      {cmd::kInteractiveRgb, {Run<InteractiveRgbCommand>, P}},
+      {cmd::kImageFilters, {Run<ImageFiltersCommand>, P}},
       {cmd::kRunBatch, {Run<RunListBatch>, P}},
       {cmd::kToolbarFollows, {ToolbarFollows, N}},
       {cmd::kHelp, {Help, N}},
