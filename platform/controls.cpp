@@ -170,6 +170,10 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       StoreWindowText(hwnd, TextParam(lParam));
       InvalidateRect(hwnd, nullptr, true);
       return 1;
+    case WM_ENABLE:
+      // A disabled label is drawn grey.
+      InvalidateRect(hwnd, nullptr, true);
+      return 0;
     case WM_PAINT: {
       uint32_t type = w->style & SS_TYPEMASK;
       if (type == SS_ICON) {

@@ -298,7 +298,7 @@ TEST_F(RgbPanelTest, EditorRefusesAFormulaThatFailsAtSomeLevel) {
 
 TEST_F(RgbPanelTest, ExecThenOkKeepsThePreviewWithTheOldPictureForUndo) {
   std::vector<uint8_t> before = Bytes(MainPicture());
-  Panel().Press(kRgbOrderDecreasing).Press(kExecButton).Press(IDOK);
+  Panel().Press(kRgbOrderDecreasing).Press(kToneExecButton).Press(IDOK);
   Command(cmd::kInteractiveRgb);
   EXPECT_EQ(PixelAt(MainPicture(), 3, 5), RGB(255, 255, 255));
   EXPECT_EQ(TheShellState().imageChanged, 1);
@@ -319,7 +319,7 @@ TEST_F(RgbPanelTest, CancelAfterExecRestoresATrueColourPictureBitForBit) {
   COLORREF previewed = 0;
   Panel()
       .Press(kRgbOrderDecreasing)
-      .Press(kExecButton)
+      .Press(kToneExecButton)
       .Do([&](HWND) { previewed = PixelAt(MainPicture(), 3, 5); })
       .Press(IDCANCEL);
   Command(cmd::kInteractiveRgb);
@@ -336,7 +336,7 @@ TEST_F(RgbPanelTest, PalettePictureIsRetouchedThroughItsPaletteAndCancelRestores
   RgbQuad previewed{};
   Panel()
       .Press(kRgbOrderDecreasing)
-      .Press(kExecButton)
+      .Press(kToneExecButton)
       .Do([&](HWND) { previewed = MainPicture().ColorAt(3); })
       .Press(IDCANCEL);
   Command(cmd::kInteractiveRgb);
