@@ -107,6 +107,29 @@ INSTANTIATE_TEST_SUITE_P(Controls, PaintedCaption,
                                            CaptionCase{"GroupBox", 150, "Drag&Drop to:"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whether any pixel of the control shows `colour`.
+bool Shows(const HeadlessPlatform& platform, HWND control, COLORREF colour) {
+  RECT r;
+  GetClientRect(control, r);
+  for (int y = 0; y < r.bottom; ++y) {
+    for (int x = 0; x < r.right; ++x) {
+      if (platform.PixelAt(control, x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(ControlsTest, LabelIsDrawnAgainInGreyWhenDisabled) {
+  HWND label = GetDlgItem(dialog, 140);
+  COLORREF grey = GetSysColor(COLOR_BTNSHADOW);
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  EXPECT_FALSE(Shows(platform, label, grey));
+  EnableWindow(label, false);
+  while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  EXPECT_TRUE(Shows(platform, label, grey));
+}
+
 TEST_F(ControlsTest, DialogUnitsFollowTheDialogFont) {
   // The built-in font is 6 x 10: x units are 6/4 pixels, y units 10/8, rounded to the nearest.
   RECT r;

@@ -328,6 +328,50 @@ TEST_F(QtBackendTest, MenusAreBuiltAndPaintingReachesTheWidget) {
   DestroyWindow(window);
 }
 
+// A graph drawn by its dialog: the label asks for WM_DRAWITEM, and a press on it reaches the
+// dialog in the dialog's own pixels, as on a plain label.
+struct GraphSeen {
+  UINT drawnType = 0;
+  POINT pressed{-1, -1};
+};
+GraphSeen graphSeen;
+
+intptr_t GraphProc(HWND, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_DRAWITEM) {
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    graphSeen.drawnType = item.CtlType;
+    item.hDC->FillRect(item.rcItem, RGB(0, 0, 200));
+    return TRUE;
+  }
+  if (message == WM_LBUTTONDOWN) graphSeen.pressed = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  return message == WM_INITDIALOG;
+}
+
+TEST_F(QtBackendTest, OwnerDrawnLabelIsPaintedByItsDialogAndPressesGoThroughToIt) {
+  graphSeen = {};
+  RegisterDialogTemplate({951, "Graph", 10, 10, 120, 80,
+                          {{ControlKind::Static, 120, "", 10, 10, 40, 40, SS_OWNERDRAW}}});
+  HWND dialog = CreateDialogParam(951, nullptr, GraphProc);
+  HWND graph = GetDlgItem(dialog, 120);
+  QWidget* label = platform.WidgetOf(graph);
+  ASSERT_TRUE(label);
+  UpdateWindow(graph);
+  EXPECT_EQ(label->grab().toImage().pixelColor(5, 5), QColor(0, 0, 200));
+  EXPECT_EQ(graphSeen.drawnType, ODT_STATIC);
+
+  EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+  QWidget* surface = label->parentWidget();
+  QPoint at = label->geometry().topLeft() + QPoint(3, 4);
+  QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &press);
+  MSG msg;
+  while (PeekMessage(msg, PM_REMOVE)) DispatchMessage(msg);
+  EXPECT_EQ(graphSeen.pressed.x, at.x());
+  EXPECT_EQ(graphSeen.pressed.y, at.y());
+  DestroyWindow(dialog);
+}
+
 struct QtWheelCase {
   const char* name;
   QPoint angle;
