@@ -132,7 +132,7 @@ TEST_F(FilterPanelTest, PanelShowsTheCurrentFilterAndSwitchingChecksTheEditsFirs
 
 TEST_F(FilterPanelTest, ComponentBoxesToggleTheFlagsAndOnlyTheSetComponentsChange) {
   CurrentFilterIndex() = kContour;
-  Panel().Press(kFilterGreenCheck).Press(kFilterBlueCheck).Press(kExecButton).Press(IDOK);
+  Panel().Press(kFilterGreenCheck).Press(kFilterBlueCheck).Press(kToneExecButton).Press(IDOK);
   Command(cmd::kImageFilters);
   EXPECT_EQ(Spec(kContour).g, 0);
   EXPECT_EQ(Spec(kContour).b, 0);
@@ -159,7 +159,7 @@ class FilterFlatTest : public FilterPanelTest, public ::testing::WithParamInterf
 TEST_P(FilterFlatTest, ExecAndOkFilterTheInsideAndLeaveTheOuterTwoRowsAndColumns) {
   const FlatCase& c = GetParam();
   CurrentFilterIndex() = c.filter;
-  Panel().Press(kExecButton).Press(IDOK);
+  Panel().Press(kToneExecButton).Press(IDOK);
   Command(cmd::kImageFilters);
   const DIBImage& p = MainPicture();
   COLORREF inside = RGB(c.inside, c.inside, c.inside), border = RGB(100, 100, 100);
@@ -182,7 +182,7 @@ TEST_F(FilterPanelTest, MatrixInTheBottomRowAloneStillFilters) {
   Panel()
       .Type(kFilterMatrixEdit + 12, "0")
       .Type(kFilterMatrixEdit + 22, "1")
-      .Press(kExecButton)
+      .Press(kToneExecButton)
       .Press(IDOK);
   Command(cmd::kImageFilters);
   // The bottom row of the matrix reads the row two below, as the picture is seen.
@@ -195,7 +195,7 @@ TEST_F(FilterPanelTest, CancelAfterExecPutsThePictureBackBitForBit) {
   bool previewed = false;
   CurrentFilterIndex() = kContour;
   Panel()
-      .Press(kExecButton)
+      .Press(kToneExecButton)
       .Do([&](HWND) { previewed = Bytes(MainPicture()) != before; })
       .Press(IDCANCEL);
   Command(cmd::kImageFilters);
@@ -232,8 +232,8 @@ TEST_F(FilterPanelTest, PalettePictureIsFilteredInTrueColourAndReducedBack) {
   ASSERT_TRUE(p.Create(16, 12, false, table, 4, 0));
   std::vector<uint8_t> before = Bytes(p);
   CurrentFilterIndex() = kContour;
-  Panel().Press(kExecButton).Press(IDCANCEL);
-  Panel().Press(kExecButton).Press(IDOK);
+  Panel().Press(kToneExecButton).Press(IDCANCEL);
+  Panel().Press(kToneExecButton).Press(IDOK);
   Command(cmd::kImageFilters);
   EXPECT_EQ(Bytes(p), before) << "Cancel put the palette picture back";
   Command(cmd::kImageFilters);
