@@ -14,3 +14,4 @@ int RunConvert(const CliOptions& options, CliHost& host);
 int RunDepth(const CliOptions& options, CliHost& host);
 int RunResize(const CliOptions& options, CliHost& host);
 int RunRetouch(const CliOptions& options, CliHost& host);
+int RunSheet(const CliOptions& options, CliHost& host);

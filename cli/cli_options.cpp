@@ -16,8 +16,10 @@ enum CommandMask : unsigned {
   kDepth = 1u << 2,
   kResize = 1u << 3,
   kRetouch = 1u << 4,
+  kSheet = 1u << 5,
   kColours = kConvert | kDepth,
   kWriting = kConvert | kDepth | kResize | kRetouch,
+  kSaving = kWriting | kSheet,
 };
 
 struct CommandSpec {
@@ -45,6 +47,9 @@ const CommandSpec kCommands[] = {
      "load IN, flip, turn and resize it (in that order), save it as OUT"},
     {"retouch", Command::Retouch, kRetouch, 2, 2, "retouch IN OUT STEP... [OPTION]...",
      "load IN, apply the retouch steps in order, save it as OUT"},
+    {"sheet", Command::Sheet, kSheet, 1, kAnyCount,
+     "sheet OUT FILE... [--list FILE] [--size WxH] [OPTION]...",
+     "a contact sheet: thumbnails of the FILEs with their names, saved as OUT"},
 };
 
 struct FormatName {
@@ -135,6 +140,18 @@ std::string ApplySize(CliOptions& o, const std::string& value) {
   return "";
 }
 
+// The four sheet sizes, in "ContaDim" order.
+std::string ApplySheetSize(CliOptions& o, const std::string& value) {
+  static const char* const kSizes[] = {"640x480", "800x600", "1024x768", "1280x1024"};
+  for (int dim = 0; dim < int(std::size(kSizes)); ++dim) {
+    if (value == kSizes[dim]) {
+      o.sheetDim = dim;
+      return "";
+    }
+  }
+  return "--size needs 640x480, 800x600, 1024x768 or 1280x1024";
+}
+
 std::string ApplyFlip(CliOptions& o, const std::string& value) {
   if (value != "h" && value != "v") return "--flip needs h or v";
   o.flip = value[0];
@@ -148,9 +165,9 @@ std::string ApplyRotate(CliOptions& o, const std::string& value) {
 }
 
 const OptionSpec kOptions[] = {
-    {"format", "FMT", kWriting,
+    {"format", "FMT", kSaving,
      ApplyFormat, "write OUT as bmp, os2, gif, jpeg or tga (default: by name)"},
-    {"ini", "FILE", kWriting,
+    {"ini", "FILE", kSaving,
      [](CliOptions& o, const std::string& v) { o.iniPath = v; return std::string(); },
      "read settings from FILE (never written); default: built-in"},
     {"palette", "N", kConvert, ApplyPalette, "make palette pictures of N colours while loading"},
@@ -167,14 +184,14 @@ const OptionSpec kOptions[] = {
     {"true-colour", nullptr, kDepth,
      [](CliOptions& o, const std::string&) { o.depthColors = 0; return std::string(); },
      "make a true-colour picture"},
-    {"quality", "Q", kWriting, ApplyQuality, "JPEG quality, 20 to 95"},
+    {"quality", "Q", kSaving, ApplyQuality, "JPEG quality, 20 to 95"},
     {"grayscale", nullptr, kColours | kResize,
      [](CliOptions& o, const std::string&) { o.grayscale = true; return std::string(); },
      "save JPEG in grayscale"},
-    {"optimize", nullptr, kWriting,
+    {"optimize", nullptr, kSaving,
      [](CliOptions& o, const std::string&) { o.optimize = true; return std::string(); },
      "JPEG entropy optimisation"},
-    {"no-optimize", nullptr, kWriting,
+    {"no-optimize", nullptr, kSaving,
      [](CliOptions& o, const std::string&) { o.optimize = false; return std::string(); },
      "no JPEG entropy optimisation"},
     {"scale", "N", kWriting, ApplyScale, "decode JPEG at 1/N size, N = 1, 2, 4 or 8"},
@@ -188,6 +205,11 @@ const OptionSpec kOptions[] = {
      [](CliOptions& o, const std::string&) { o.fastUpsampling = true; return std::string(); },
      "decode JPEG without fancy upsampling"},
     {"size", "WxH", kResize, ApplySize, "resize to WIDTH x HEIGHT pixels (nearest neighbour)"},
+    {"size", "WxH", kSheet, ApplySheetSize,
+     "the sheet's size: 640x480, 800x600 (default), 1024x768 or 1280x1024"},
+    {"list", "FILE", kSheet,
+     [](CliOptions& o, const std::string& v) { o.listFiles.push_back(v); return std::string(); },
+     "also the files named in FILE, one per line, after the FILEs"},
     {"keep-aspect", nullptr, kResize,
      [](CliOptions& o, const std::string&) { o.keepAspect = true; return std::string(); },
      "with --size: the largest size of IN's aspect inside WxH"},
@@ -196,7 +218,7 @@ const OptionSpec kOptions[] = {
     {"keep-partial", nullptr, kWriting,
      [](CliOptions& o, const std::string&) { o.keepPartial = true; return std::string(); },
      "write the picture even when IN was only partly decoded"},
-    {"max-pixels", "N", kWriting, ApplyMaxPixels,
+    {"max-pixels", "N", kSaving, ApplyMaxPixels,
      "refuse pictures of over N pixels, 0 for no limit (default 512000000)"},
     {"gamma", "R[,G,B]", kRetouch,
      [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "gamma", v); },
@@ -237,6 +259,7 @@ struct HelpSection {
 };
 
 const HelpSection kHelpSections[] = {
+    {kSaving, "Options of convert, depth, resize, retouch and sheet:"},
     {kWriting, "Options of convert, depth, resize and retouch:"},
     {kColours | kResize, "Options of convert, depth and resize:"},
     {kColours, "Options of convert and depth:"},
@@ -244,6 +267,7 @@ const HelpSection kHelpSections[] = {
     {kDepth, "Options of depth:"},
     {kResize, "Options of resize:"},
     {kRetouch, "Steps of retouch (applied in the order given, at least one):"},
+    {kSheet, "Options of sheet:"},
 };
 
 const CommandSpec* FindCommand(const std::string& word) {
@@ -291,6 +315,9 @@ std::string CheckComplete(const CommandSpec& spec, const CliOptions& options) {
     return "resize needs --size WxH, --flip h|v or --rotate left|right";
   }
   if (options.keepAspect && !options.width) return "--keep-aspect needs --size";
+  if (spec.command == Command::Sheet && count < 2 && options.listFiles.empty()) {
+    return "sheet needs at least one FILE or --list FILE";
+  }
   if (spec.command == Command::Retouch && options.retouchSteps.empty()) {
     return "retouch needs at least one step (--gamma, --hsv, --grayscale, ...)";
   }

@@ -11,7 +11,7 @@
 #include "image/dib_types.h"
 #include "retouch/retouch_steps.h"
 
-enum class Command { Info, Convert, Depth, Resize, Retouch, Help, Version };
+enum class Command { Info, Convert, Depth, Resize, Retouch, Sheet, Help, Version };
 
 // What the command line asked for. Unset optionals leave the settings as they are.
 struct CliOptions {
@@ -41,6 +41,9 @@ struct CliOptions {
   std::optional<bool> rotateClockwise;  // --rotate right|left
 
   std::vector<RetouchStep> retouchSteps;  // retouch: the steps in the order given
+
+  std::optional<int> sheetDim;  // sheet: --size, as "ContaDim"
+  std::vector<std::string> listFiles;  // sheet: --list FILE, the names read from each
 };
 
 // Appends the retouch step --NAME VALUE (VALUE empty for a flag); returns the usage error, or

@@ -17,6 +17,7 @@ const CommandEntry kCommandTable[] = {
     {Command::Depth, RunDepth},
     {Command::Resize, RunResize},
     {Command::Retouch, RunRetouch},
+    {Command::Sheet, RunSheet},
 };
 
 // The host is ours for the whole run and gone before anything else could reach it.

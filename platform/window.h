@@ -139,7 +139,10 @@ bool ReleaseCapture();
 HWND GetCapture();
 
 // Cursors: a cursor resource of the program, or a system cursor.
-enum SystemCursor : uint32_t { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515 };
+enum SystemCursor : uint32_t {
+  IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515,
+  IDC_SIZEWE = 32644, IDC_SIZENS = 32645,
+};
 HCURSOR LoadCursor(int resourceId);
 HCURSOR LoadSystemCursor(SystemCursor which);
 HCURSOR SetCursor(HCURSOR cursor);

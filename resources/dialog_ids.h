@@ -29,8 +29,10 @@ enum Template : int {
   kRenameFilter = 53,
   kMemoryOptions = 55,
   kPrinterOptions = 56,
+  kContactSheetOptions = 57,
   kMultipleOpen = 58,
   kInterfaceOptions = 59,
+  kContactSheetPreview = 60,
   // The message boxes: with the question, exclamation or asterisk icon, or none.
   kQuestionBox = 61,
   kWarningBox = 62,
@@ -268,4 +270,37 @@ enum ImageFilterControl : int {
 enum RenameFilterControl : int {
   kRenameOldName = 101,
   kRenameNewName = 102,
+};
+
+// Contact Sheet Options: the sheet sizes, the caption's style, font and colours.
+enum ContactOptionsControl : int {
+  kContactForegroundButton = 102,
+  kContactTransparentCheck = 103,
+  kContactBackgroundButton = 104,
+  kContactForegroundSwatch = 105,
+  kContactBackgroundSwatch = 106,
+  kContactFontList = 115,
+  kContactPointsList = 116,
+  kContactBoldCheck = 117,
+  kContactItalicCheck = 118,
+  kContactUnderlineCheck = 119,
+  kContactStrikeoutCheck = 120,
+  kContactLeftButton = 121,
+  kContactCenterButton = 122,
+  kContactRightButton = 123,
+  kContactFirstSize = 127,  // + "ContaDim" 0..3
+  kContactSheetSwatch = 131,
+  kContactSheetColourButton = 132,
+};
+
+// Contact sheet preview: the layout, the selected file's facts, the global resize bar.
+enum ContactPreviewControl : int {
+  kPreviewArea = 101,
+  kPreviewFileName = 102,
+  kPreviewFileSize = 103,
+  kPreviewFormat = 104,
+  kPreviewPlace = 105,
+  kPreviewResizeBar = 106,
+  kPreviewResizeValue = 107,
+  kPreviewReset = 108,
 };

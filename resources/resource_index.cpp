@@ -24,7 +24,7 @@ std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
   return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs(), &PrintDialogs(),
           &SlideshowDialogs(), &OptionsDialogs(), &GeometryDialogs(), &ToneDialogs(),
           &MultipleOpenDialogs(), &ColourPickerDialogs(), &RgbPanelDialogs(),
-          &FilterPanelDialogs()};
+          &FilterPanelDialogs(), &ContactSheetDialogs()};
 }
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }

@@ -27,5 +27,6 @@ const std::vector<DialogTemplate>& MultipleOpenDialogs();
 const std::vector<DialogTemplate>& ColourPickerDialogs();
 const std::vector<DialogTemplate>& RgbPanelDialogs();
 const std::vector<DialogTemplate>& FilterPanelDialogs();
+const std::vector<DialogTemplate>& ContactSheetDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

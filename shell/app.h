@@ -22,6 +22,7 @@
 #include "shell/run_dialog.h"        // RunDialog
 #include "shell/scroll_control.h"    // ScrollControl
 #include "shell/slideshow.h"         // ShowSlideshowStep, the Slideshow Options dialog
+#include "shell/text_font.h"         // CreateTextFont
 
 // The main window: the owner of the program's dialogs and boxes.
 HWND MainWindow();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch/ui/batch_driver.h"
+#include "batch/ui/contact_sheet_command.h"
 #include "batch/ui/file_command.h"
 #include "batch/ui/multi_open_dialog.h"
 #include "batch/ui/print_command.h"
@@ -169,6 +170,7 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kJpegOptions, {Run<JpegOptionsCommand>, N}},
       {cmd::kPrinterOptions, {Run<PrinterOptionsCommand>, N}},
       {cmd::kSlideshowOptions, {Run<SlideshowOptionsCommand>, N}},
+      {cmd::kContactSheetOptions, {Run<ContactSheetOptionsCommand>, N}},
       // Its OK switches the picture's undo copy.
       {cmd::kInterfaceOptions, {Run<InterfaceOptionsCommand>, P}},
       {cmd::kMemoryOptions, {Run<MemoryOptionsCommand>, N}},

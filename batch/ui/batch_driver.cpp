@@ -4,6 +4,7 @@
 
 #include "batch/batch_list.h"
 #include "batch/ui/batch_compress.h"
+#include "batch/ui/contact_sheet_command.h"
 #include "batch/ui/file_command.h"
 #include "batch/ui/print_command.h"
 #include "settings/settings.h"
@@ -46,15 +47,14 @@ void RunPrinting(HDROP drop) {
 struct Destination {
   int code;
   const char* dropName;     // in the confirmation of drops; null: not asked
-  void (*run)(HDROP drop);  // null: not available
-  const char* unavailable;
+  void (*run)(HDROP drop);
 };
 
 constexpr Destination kDestinations[] = {
-    {kBatchSlideshow, nullptr, RunSlideshow, nullptr},
-    {kBatchCompress, "Compress", RunCompression, nullptr},
-    {kBatchPrint, "Printer", RunPrinting, nullptr},
-    {kBatchContactSheet, "Contact Sheet", nullptr, "The contact sheet is not available yet."},
+    {kBatchSlideshow, nullptr, RunSlideshow},
+    {kBatchCompress, "Compress", RunCompression},
+    {kBatchPrint, "Printer", RunPrinting},
+    {kBatchContactSheet, "Contact Sheet", BuildContactSheet},
 };
 
 const Destination* FindDestination(int code) {
@@ -71,12 +71,7 @@ bool Confirmed(const Destination& d, bool realDrop) {
 
 void RunDestination(HDROP drop, bool realDrop) {
   const Destination* d = FindDestination(TheSettings().dropTo);
-  if (!d) return;
-  if (!d->run) {
-    WarnMessage("%s", d->unavailable);
-    return;
-  }
-  if (Confirmed(*d, realDrop)) d->run(drop);
+  if (d && Confirmed(*d, realDrop)) d->run(drop);
 }
 
 }  // namespace

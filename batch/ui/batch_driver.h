@@ -1,5 +1,6 @@
 // The batch driver: runs the files of a drop or of the active batch list through the
-// destination "DropTo" names, as one job (slideshow or batch compression).
+// destination "DropTo" names, as one job (slideshow, batch compression, printing or the
+// contact sheet).
 #pragma once
 
 #include <string>

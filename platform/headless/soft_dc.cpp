@@ -7,16 +7,13 @@
 #include <cstring>
 
 #include "image/dib_types.h"
+#include "image/tiny_font.h"
 #include "platform/backend.h"
-#include "platform/headless/tiny_font.h"
 #include "platform/templates.h"
 
 namespace {
 
-int ScaleFor(const LOGFONT* font) {
-  if (!font || font->lfHeight == 0) return 1;
-  return std::max(1, (std::abs(font->lfHeight) + kTinyCellHeight / 2) / kTinyCellHeight);
-}
+int ScaleFor(const LOGFONT* font) { return TinyFontScale(font ? font->lfHeight : 0); }
 
 std::string WithoutPrefix(const std::string& text) {
   std::string out;
@@ -28,21 +25,6 @@ std::string WithoutPrefix(const std::string& text) {
 }
 
 COLORREF Inverted(COLORREF c) { return ~c & 0x00FFFFFF; }
-
-// Calls ink(x, y) for every inked pixel of one line in the built-in font at `scale`, x and y
-// from the line's top-left corner.
-template <class Ink>
-void ForEachInkPixel(const std::string& line, int scale, Ink ink) {
-  int cellWidth = kTinyCellWidth * scale;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const uint8_t* glyph = TinyGlyph(static_cast<unsigned char>(line[i]));
-    for (int gy = 0; gy < kTinyCellHeight * scale; ++gy) {
-      for (int gx = 0; gx < cellWidth; ++gx) {
-        if (glyph[gy / scale] & (1 << (kTinyCellWidth - 1 - gx / scale))) ink(int(i) * cellWidth + gx, gy);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -82,7 +64,7 @@ TextMask TinyTextMask(const LOGFONT* font, const std::string& text) {
   mask.coverage.assign(size_t(mask.width) * size_t(mask.height), 0);
   for (size_t l = 0; l < lines.size(); ++l) {
     int top = int(l) * kTinyCellHeight * s;
-    ForEachInkPixel(lines[l], s, [&](int x, int y) {
+    ForEachTinyInkPixel(lines[l], s, [&](int x, int y) {
       mask.coverage[size_t(top + y) * size_t(mask.width) + size_t(x)] = 255;
     });
   }
@@ -205,7 +187,7 @@ void SoftDC::DrawLine(const std::string& line, int x, int y) {
   if (BkOpaque()) {
     FillRect({x, y, x + int(line.size()) * kTinyCellWidth * s, y + kTinyCellHeight * s}, BkColor());
   }
-  ForEachInkPixel(line, s, [&](int gx, int gy) { SetPixel(x + gx, y + gy, TextColor()); });
+  ForEachTinyInkPixel(line, s, [&](int gx, int gy) { SetPixel(x + gx, y + gy, TextColor()); });
 }
 
 int SoftDC::DrawText(const std::string& text, RECT& rect, UINT flags) {

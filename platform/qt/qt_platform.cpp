@@ -73,6 +73,8 @@ QCursor QtCursorOf(HCURSOR cursor) {
     case IDC_WAIT: return QCursor(Qt::WaitCursor);
     case IDC_IBEAM: return QCursor(Qt::IBeamCursor);
     case IDC_CROSS: return QCursor(Qt::CrossCursor);
+    case IDC_SIZEWE: return QCursor(Qt::SizeHorCursor);
+    case IDC_SIZENS: return QCursor(Qt::SizeVerCursor);
     default: return QCursor(Qt::ArrowCursor);
   }
 }

@@ -1,6 +1,9 @@
-// The built-in font of the headless backend: the printable ASCII characters in 6 x 10 cells,
+// The built-in font: the printable ASCII characters in 6 x 10 cells,
 // one byte per row with the leftmost pixel in bit 5 (drawn from DejaVu Sans Mono at 9 pixels).
-#include "platform/headless/tiny_font.h"
+#include "image/tiny_font.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -107,4 +110,9 @@ constexpr uint8_t kGlyphs[95][kTinyCellHeight] = {
 const uint8_t* TinyGlyph(unsigned char c) {
   if (c < 32 || c > 126) c = '?';
   return kGlyphs[c - 32];
+}
+
+int TinyFontScale(int characterHeight) {
+  if (characterHeight == 0) return 1;
+  return std::max(1, (std::abs(characterHeight) + kTinyCellHeight / 2) / kTinyCellHeight);
 }
