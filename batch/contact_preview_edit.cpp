@@ -87,7 +87,9 @@ void KeepMinimumSize(ContactCell& cell) {
   int width = cell.Width();
   int height = cell.Height();
   if (std::min(width, height) >= kMinContactCell) return;
-  if (width <= height) {
+  // The file's aspect names the smaller side: a thumbnail dragged past its opposite edge has
+  // lost its own.
+  if (cell.fileWidth <= cell.fileHeight) {
     width = kMinContactCell;
     height = Follow(cell.fileHeight, kMinContactCell, cell.fileWidth);
   } else {

@@ -34,7 +34,7 @@ int CellAt(const std::vector<ContactCell>& cells, const PreviewScale& scale, int
 // then the smallest-thumbnail rule.
 void DragThumbnailEdge(ContactCell& cell, ThumbnailPart edge, int position);
 
-// A thumbnail whose smaller side is below kMinContactCell gets that side back at
+// A thumbnail whose smaller side is below kMinContactCell gets the file's smaller side back at
 // kMinContactCell, the other side in the file's aspect; it stays anchored at its top-left.
 void KeepMinimumSize(ContactCell& cell);
 

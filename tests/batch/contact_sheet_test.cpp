@@ -63,9 +63,9 @@ TEST(ContactLayoutTest, SmallPictureIsEnlargedIntoItsCellAndCentred) {
 TEST(ContactLayoutTest, CellsFollowEachOtherByRowsWithFiveBetween) {
   std::vector<ContactCell> cells;
   for (int i = 0; i < 5; ++i) cells.push_back(CellOfFile(40, 40));
-  // 2 columns, 3 rows on 215 x 275: cells of 100 x 70 (captions 10 high).
-  ASSERT_TRUE(LayoutContactSheet(cells, kBlocks, {215, 275}));
-  EXPECT_EQ(ContactCellSize({215, 275}, 5, 10), (SheetSize{100, 70}));
+  // 2 columns, 3 rows on 215 x 260: cells of 100 x 70 (captions 10 high).
+  ASSERT_TRUE(LayoutContactSheet(cells, kBlocks, {215, 260}));
+  EXPECT_EQ(ContactCellSize({215, 260}, 5, 10), (SheetSize{100, 70}));
   EXPECT_EQ(cells[1].left, 5 + 105 + 15);  // second column, 70 x 70 centred in 100
   EXPECT_EQ(cells[2].top, 5 + 85);         // second row
   EXPECT_EQ(cells[4].top, 5 + 2 * 85);

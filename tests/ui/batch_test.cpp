@@ -1,6 +1,5 @@
-// The batch driver on the headless backend: drops and their confirmation, the destinations
-// that are not available, batch printing, and batch compression with its rules for existing files, failed
-// loads and failed saves.
+// The batch driver on the headless backend: drops and their confirmation, batch printing,
+// and batch compression with its rules for existing files, failed loads and failed saves.
 #include <fstream>
 #include <iterator>
 
@@ -101,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DropCase{"CompressYes", kBatchCompress, kYes, "Are you sure you want to drop to Compress?", true},
         DropCase{"CompressNo", kBatchCompress, kNo, "Are you sure you want to drop to Compress?", false},
-        DropCase{"ContactSheetIsNotAvailable", kBatchContactSheet, kOk,
-                 "The contact sheet is not available yet.", false}),
+        DropCase{"ContactSheetNo", kBatchContactSheet, kNo,
+                 "Are you sure you want to drop to Contact Sheet?", false}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.label); });
 
 TEST_F(BatchTest, DropsAreRefusedWhileAJobRuns) {
