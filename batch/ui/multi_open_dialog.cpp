@@ -14,6 +14,7 @@
 #include "batch/file_filters.h"
 #include "batch/file_list_file.h"
 #include "batch/folder_listing.h"
+#include "batch/ui/contact_sheet_command.h"
 #include "batch/ui/file_dialog.h"
 #include "batch/ui/multi_open_preview.h"
 #include "batch/ui/print_command.h"
@@ -183,7 +184,6 @@ void PreviewCaretEntry(HWND dialog, int id) {
 
 // The destinations: the radio button, the batch list's destination and what Setup opens.
 void PrintSetup(HWND owner) { PrintDialog(owner); }
-void ContactSheetSetup(HWND owner) { WarnMessageFor(owner, "The contact sheet is not available yet."); }
 
 struct DestinationChoice {
   int button;
@@ -193,7 +193,7 @@ struct DestinationChoice {
 
 constexpr DestinationChoice kDestinations[] = {
     {kMultiSlideshow, kBatchSlideshow, SlideshowOptionsDialog},
-    {kMultiContactSheet, kBatchContactSheet, ContactSheetSetup},
+    {kMultiContactSheet, kBatchContactSheet, ContactSheetOptionsDialog},
     {kMultiCompress, kBatchCompress, JpegOptionsDialog},
     {kMultiPrinter, kBatchPrint, PrintSetup},
 };

@@ -287,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
     Destinations, MultiOpenDestinationTest,
     ::testing::Values(
         DestinationCase{"Slideshow", kMultiSlideshow, 0, "", false, "b.bmp"},
-        DestinationCase{"ContactSheet", kMultiContactSheet, dlg::kWarningBox,
-                        "The contact sheet is not available yet.", false, ""},
+        DestinationCase{"ContactSheetShowsItsPreview", kMultiContactSheet,
+                        dlg::kContactSheetPreview, "", false, ""},
         DestinationCase{"CompressionAsksNothing", kMultiCompress, 0, "", true, "b.bmp"},
         DestinationCase{"PrinterAsksForThePrintDialog", kMultiPrinter, dlg::kPrint, "", false, ""}),
     [](const ::testing::TestParamInfo<DestinationCase>& info) { return std::string(info.param.label); });
@@ -326,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
     Destinations, MultiOpenSetupTest,
     ::testing::Values(SetupCase{"Slideshow", kMultiSlideshow, dlg::kSlideshowOptions},
                       SetupCase{"Compression", kMultiCompress, dlg::kJpegOptions},
-                      SetupCase{"Printer", kMultiPrinter, dlg::kPrint}),
+                      SetupCase{"Printer", kMultiPrinter, dlg::kPrint},
+                      SetupCase{"ContactSheet", kMultiContactSheet, dlg::kContactSheetOptions}),
     [](const ::testing::TestParamInfo<SetupCase>& info) { return std::string(info.param.label); });
 
 TEST_F(MultiOpenTest, HelpOpensItsPage) {
