@@ -45,7 +45,8 @@ const CommandSpec kCommands[] = {
     {"resize", Command::Resize, kResize, 2, 2,
      "resize IN OUT (--size WxH | --flip h|v | --rotate left|right)... [OPTION]...",
      "load IN, flip, turn and resize it (in that order), save it as OUT"},
-    {"retouch", Command::Retouch, kRetouch, 2, 2, "retouch IN OUT STEP... [OPTION]...",
+    {"retouch", Command::Retouch, kRetouch, 2, 2,
+     "retouch IN OUT STEP... [OPTION]...\n  or:  ombrix-cli retouch (--list-macros | --list-filters) [--ini FILE]",
      "load IN, apply the retouch steps in order, save it as OUT"},
     {"sheet", Command::Sheet, kSheet, 1, kAnyCount,
      "sheet OUT FILE... [--list FILE] [--size WxH] [OPTION]...",
@@ -250,6 +251,21 @@ const OptionSpec kOptions[] = {
     {"negative", nullptr, kRetouch,
      [](CliOptions& o, const std::string&) { return AddRetouchStep(o, "negative", ""); },
      "the luminance inverted, the colour differences kept"},
+    {"filter", "NAME|INDEX", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "filter", v); },
+     "an image filter of the settings in use (see --list-filters)"},
+    {"curve", "FORMULA", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "curve", v); },
+     "tone curves y = f(x), x and y in 0..1: one formula, or R=F,G=F,B=F"},
+    {"macro", "NAME|INDEX", kRetouch,
+     [](CliOptions& o, const std::string& v) { return AddRetouchStep(o, "macro", v); },
+     "a macro retouch of the settings in use (see --list-macros)"},
+    {"list-macros", nullptr, kRetouch,
+     [](CliOptions& o, const std::string&) { o.listMacros = true; return std::string(); },
+     "print the macro retouches of the settings in use and exit"},
+    {"list-filters", nullptr, kRetouch,
+     [](CliOptions& o, const std::string&) { o.listFilters = true; return std::string(); },
+     "print the image filters of the settings in use and exit"},
 };
 
 // --help lists the options in these groups, by the commands that accept them.
@@ -266,7 +282,7 @@ const HelpSection kHelpSections[] = {
     {kConvert, "Options of convert:"},
     {kDepth, "Options of depth:"},
     {kResize, "Options of resize:"},
-    {kRetouch, "Steps of retouch (applied in the order given, at least one):"},
+    {kRetouch, "Steps of retouch (applied in the order given, at least one), and its lists:"},
     {kSheet, "Options of sheet:"},
 };
 
@@ -302,6 +318,10 @@ ParseResult Success(Command command) {
 // The checks that need the whole line: the operand count and depth's one required choice.
 std::string CheckComplete(const CommandSpec& spec, const CliOptions& options) {
   size_t count = options.files.size();
+  if (options.listMacros || options.listFilters) {
+    if (count == 0 && options.retouchSteps.empty()) return "";
+    return "--list-macros and --list-filters take no files and no steps";
+  }
   if (count < spec.minOperands) return std::string("missing operand for '") + spec.word + "'";
   if (count > spec.maxOperands) return "extra operand '" + options.files[spec.maxOperands] + "'";
   if (spec.command == Command::Depth && !options.depthColors && !options.sys16) {

@@ -41,13 +41,16 @@ struct CliOptions {
   std::optional<bool> rotateClockwise;  // --rotate right|left
 
   std::vector<RetouchStep> retouchSteps;  // retouch: the steps in the order given
+  bool listMacros = false;                // retouch: --list-macros
+  bool listFilters = false;               // retouch: --list-filters
 
   std::optional<int> sheetDim;  // sheet: --size, as "ContaDim"
   std::vector<std::string> listFiles;  // sheet: --list FILE, the names read from each
 };
 
 // Appends the retouch step --NAME VALUE (VALUE empty for a flag); returns the usage error, or
-// "" when the value is good.
+// "" when the value is good. The names --filter and --macro give are looked up when the
+// settings of the run are read.
 std::string AddRetouchStep(CliOptions& options, const std::string& name, const std::string& value);
 
 struct ParseResult {

@@ -28,7 +28,7 @@ bool LoadForWriting(DIBImage& image, const std::string& path, bool keepPartial, 
 }
 
 int TransferPicture(const CliOptions& options, CliHost& host, bool quantizeOnLoad,
-                    PictureChange change) {
+                    PictureChange change, SettingsCheck check) {
   const std::string& in = options.files[0];
   const std::string& out = options.files[1];
   std::optional<FormatCode> format = OutputFormat(options, out);
@@ -37,6 +37,8 @@ int TransferPicture(const CliOptions& options, CliHost& host, bool quantizeOnLoa
   }
   std::string error;
   if (!PrepareSettings(options.iniPath, error)) return UsageError(host, error);
+  if (check) error = check(options);
+  if (!error.empty()) return UsageError(host, error);
   ApplyLoadOptions(options, quantizeOnLoad);
   ApplySaveOptions(options);
 

@@ -21,7 +21,11 @@ bool LoadForWriting(DIBImage& image, const std::string& path, bool keepPartial, 
 // A change made to the loaded picture before it is saved; false stops (after a message).
 using PictureChange = bool (*)(DIBImage& image, const CliOptions& options, CliHost& host);
 
+// What the command line can only be checked against once the run's settings are read (names
+// of their tables): the usage error, or "".
+using SettingsCheck = std::string (*)(const CliOptions& options);
+
 // IN (files[0]) to OUT (files[1]) with the run's settings: `quantizeOnLoad` says whether the
 // palette options act while reading. Returns the exit status.
 int TransferPicture(const CliOptions& options, CliHost& host, bool quantizeOnLoad,
-                    PictureChange change);
+                    PictureChange change, SettingsCheck check = nullptr);

@@ -1,11 +1,15 @@
 // ombrix-cli retouch: load IN, apply the retouch steps in the order given, exactly as the
 // window's retouch dialogs apply them after OK (a palette picture through its palette), and
-// save the result as OUT.
+// save the result as OUT; or list the macros or filters of the settings in use.
 #include <charconv>
+#include <iostream>
 
 #include "base/texts.h"
 #include "cli/cli_commands.h"
+#include "cli/curve_option.h"
 #include "cli/picture_io.h"
+#include "cli/retouch_tables.h"
+#include "cli/run_settings.h"
 #include "retouch/retouch_steps.h"
 
 namespace {
@@ -74,7 +78,88 @@ const StepOption* FindStepOption(const std::string& name) {
   return nullptr;
 }
 
+// --filter and --macro: an index is checked at once, a name once the settings are read.
+struct TableStep {
+  const char* name;
+  RetouchStep::Kind kind;
+  int count;
+  const char* what;
+  const char* list;
+};
+
+const TableStep kTableSteps[] = {
+    {"filter", RetouchStep::Kind::Filter, kFilterCount, "filter", "--list-filters"},
+    {"macro", RetouchStep::Kind::Macro, kMacroCount, "macro", "--list-macros"},
+};
+
+const TableStep* FindTableStep(const std::string& name) {
+  for (const TableStep& step : kTableSteps) {
+    if (name == step.name) return &step;
+  }
+  return nullptr;
+}
+
+const TableStep* TableStepOf(RetouchStep::Kind kind) {
+  for (const TableStep& step : kTableSteps) {
+    if (kind == step.kind) return &step;
+  }
+  return nullptr;
+}
+
+// An index outside the table; a reference that is not a number is a name.
+bool IndexOutside(const std::string& text, int count) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [last, error] = std::from_chars(text.data(), end, value);
+  bool number = last == end && (error == std::errc() || error == std::errc::result_out_of_range);
+  return number && (error != std::errc() || value < 0 || value >= count);
+}
+
+std::string AddTableStep(CliOptions& options, const TableStep& table, const std::string& value) {
+  if (value.empty() || IndexOutside(value, table.count))
+    return std::string("--") + table.name + " needs a " + table.what + " name or an index from 0 to " +
+           std::to_string(table.count - 1);
+  RetouchStep step;
+  step.kind = table.kind;
+  step.reference = value;
+  options.retouchSteps.push_back(step);
+  return "";
+}
+
+std::string AddCurveStep(CliOptions& options, const std::string& value) {
+  RetouchStep step;
+  step.kind = RetouchStep::Kind::Curves;
+  std::string error = ParseCurves(value, step.curves);
+  if (error.empty()) options.retouchSteps.push_back(step);
+  return error;
+}
+
+// Every name --filter and --macro give is in the settings of the run.
+std::string CheckNames(const CliOptions& options) {
+  const Settings& settings = TheSettings();
+  for (const RetouchStep& step : options.retouchSteps) {
+    const TableStep* table = TableStepOf(step.kind);
+    if (!table) continue;
+    int found = step.kind == RetouchStep::Kind::Filter ? FindFilter(settings.filters, step.reference)
+                                                       : FindMacro(settings.macros, step.reference);
+    if (found < 0)
+      return std::string("no ") + table->what + " named '" + step.reference +
+             "' in the settings in use (" + table->list + " shows them)";
+  }
+  return "";
+}
+
+int ListTables(const CliOptions& options, CliHost& host) {
+  std::string error;
+  if (!PrepareSettings(options.iniPath, error)) return UsageError(host, error);
+  if (options.listMacros) PrintMacroTable(std::cout, TheSettings().macros);
+  if (options.listFilters) PrintFilterTable(std::cout, TheSettings().filters);
+  return std::cout.flush() ? kExitSuccess : kExitFailure;
+}
+
 bool ApplySteps(DIBImage& image, const CliOptions& options, CliHost& host) {
+  // Nothing here is undone: no snapshot is worth its memory.
+  image.EnableUndo(false);
   for (const RetouchStep& step : options.retouchSteps) {
     if (!ApplyRetouchStep(image, step)) {
       host.Note(kNotEnoughMemory);
@@ -87,6 +172,8 @@ bool ApplySteps(DIBImage& image, const CliOptions& options, CliHost& host) {
 }  // namespace
 
 std::string AddRetouchStep(CliOptions& options, const std::string& name, const std::string& value) {
+  if (const TableStep* table = FindTableStep(name)) return AddTableStep(options, *table, value);
+  if (name == "curve") return AddCurveStep(options, value);
   const StepOption* option = FindStepOption(name);
   if (!option) return "unknown retouch step '--" + name + "'";
   std::vector<int> values;
@@ -106,5 +193,6 @@ std::string AddRetouchStep(CliOptions& options, const std::string& name, const s
 }
 
 int RunRetouch(const CliOptions& options, CliHost& host) {
-  return TransferPicture(options, host, false, ApplySteps);
+  if (options.listMacros || options.listFilters) return ListTables(options, host);
+  return TransferPicture(options, host, false, ApplySteps, CheckNames);
 }

@@ -38,6 +38,9 @@ enum Template : int {
   kWarningBox = 62,
   kInfoBox = 63,
   kPlainBox = 64,
+  // Renaming a filter or a macro retouch: the old name and the new one.
+  kKeyName = 53,
+  kMacroSetup = 66,
 };
 
 }  // namespace dlg
@@ -303,4 +306,21 @@ enum ContactPreviewControl : int {
   kPreviewResizeBar = 106,
   kPreviewResizeValue = 107,
   kPreviewReset = 108,
+};
+
+// Rename (a filter or a macro retouch).
+enum KeyNameControl : int {
+  kKeyOldName = 101,
+  kKeyNewName = 102,
+};
+
+// Macro Retouch Setup: the macro list, and per step row i (0 to 7) the operation list
+// kMacroOperationList + i and the parameter edits kMacroParamEdit + 3i + k.
+enum MacroSetupControl : int {
+  kMacroExecButton = 24,
+  kMacroList = 101,
+  kMacroRenameButton = 102,
+  kMacroDefaultsButton = 103,
+  kMacroOperationList = 110,
+  kMacroParamEdit = 120,
 };

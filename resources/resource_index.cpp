@@ -24,7 +24,8 @@ std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
   return {&ShellDialogs(), &ColourDepthDialogs(), &JpegOptionsDialogs(), &PrintDialogs(),
           &SlideshowDialogs(), &OptionsDialogs(), &GeometryDialogs(), &ToneDialogs(),
           &MultipleOpenDialogs(), &ColourPickerDialogs(), &RgbPanelDialogs(),
-          &FilterPanelDialogs(), &ContactSheetDialogs()};
+          &FilterPanelDialogs(), &ContactSheetDialogs(),
+          &MacroDialogs()};
 }
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }

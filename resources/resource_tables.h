@@ -28,5 +28,6 @@ const std::vector<DialogTemplate>& ColourPickerDialogs();
 const std::vector<DialogTemplate>& RgbPanelDialogs();
 const std::vector<DialogTemplate>& FilterPanelDialogs();
 const std::vector<DialogTemplate>& ContactSheetDialogs();
+const std::vector<DialogTemplate>& MacroDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

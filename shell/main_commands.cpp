@@ -26,6 +26,7 @@
 #include "resources/commands.h"
 #include "retouch/ui/filter_panel.h"
 #include "retouch/ui/rgb_panel.h"
+#include "retouch/ui/macro_command.h"
 #include "retouch/ui/tone_dialog.h"
 #include "retouch/ui/colour_commands.h"
 #include "settings/settings.h"
@@ -79,6 +80,16 @@ void SaveAllSettingsCommand() { SaveAllSettings(); }
 // Asks about a detached selection area first; Cancel leaves the picture alone.
 void ColorDepth() {
   if (AskApplyDetached()) ColorDepthCommand();
+}
+
+// Enter is also this command's key, and the full-screen view's key for the next picture. The
+// toolbar stays out of the way of the dialog and the run, and comes back afterwards.
+void MacroRetouch() {
+  if (TheShellState().fullScreenActive) return;
+  ShellHooks& hooks = TheShellHooks();
+  RunHook(hooks.hideToolbar);
+  MacroRetouchCommand();
+  RunHook(hooks.showToolbar);
 }
 
 // Keyboard scrolling: the vertical scroller for PageUp/PageDown/Up/Down, the horizontal one
@@ -242,6 +253,8 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kInteractiveRgb, {Run<InteractiveRgbCommand>, P}},
       {cmd::kImageFilters, {Run<ImageFiltersCommand>, P}},
       {cmd::kRunBatch, {Run<RunListBatch>, P}},
+      {cmd::kMacroRetouch, {Run<MacroRetouch>, P}},
+      {cmd::kRunMacro, {Run<RunMacroCommand>, P}},
       {cmd::kToolbarFollows, {ToolbarFollows, N}},
       {cmd::kHelp, {Help, N}},
   };

@@ -1,0 +1,81 @@
+// Dialog templates 66, "Macro Retouch Setup" (the macro list and its eight step rows), and
+// 53, the rename dialog that filters and macros share (its caption is set when it opens).
+#include "resources/dialog_ids.h"
+#include "resources/resource_tables.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr ControlKind B = ControlKind::Button;
+constexpr ControlKind E = ControlKind::Edit;
+constexpr ControlKind S = ControlKind::Static;
+constexpr ControlKind L = ControlKind::ListBox;
+constexpr ControlKind C = ControlKind::ComboBox;
+constexpr uint32_t kParamEdit = ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+constexpr int kRowsTop = 18;
+constexpr int kRowStep = 16;
+constexpr int kOperationX = 128;
+constexpr int kOperationWidth = 84;
+constexpr int kParamX = 216;
+constexpr int kParamWidth = 28;
+constexpr int kParamStep = 30;
+
+void AddStepRows(std::vector<DialogItem>& items) {
+  for (int row = 0; row < kMacroStepCount; ++row) {
+    int y = kRowsTop + row * kRowStep;
+    items.push_back({S, -1, std::to_string(row + 1) + ".", kOperationX - 10, y + 2, 8, 10, SS_RIGHT});
+    items.push_back({C, kMacroOperationList + row, "", kOperationX, y, kOperationWidth, 90,
+                     CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP});
+    for (int k = 0; k < 3; ++k) {
+      items.push_back({E, kMacroParamEdit + 3 * row + k, "", kParamX + k * kParamStep, y, kParamWidth, 12,
+                       kParamEdit});
+    }
+  }
+}
+
+DialogTemplate MacroSetupDialog() {
+  int buttonsY = kRowsTop + kMacroStepCount * kRowStep + 8;
+  std::vector<DialogItem> items = {
+      {S, -1, "Select macro retouch:", 6, 6, 110, 10, SS_LEFT},
+      {L, kMacroList, "", 6, 18, 110, 112, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_GROUP | WS_TABSTOP},
+      {B, kMacroRenameButton, "Rename macro retouch", 6, 132, 110, 14, BS_PUSHBUTTON | WS_GROUP},
+      {S, -1, "Operations:", kOperationX, 6, kOperationWidth, 10, SS_LEFT},
+      {S, -1, "Parameters:", kParamX, 6, 3 * kParamStep, 10, SS_LEFT},
+  };
+  AddStepRows(items);
+  const struct {
+    int id;
+    const char* text;
+    uint32_t style;
+  } buttons[] = {
+      {IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP}, {IDCANCEL, "Cancel", BS_PUSHBUTTON},
+      {kMacroExecButton, "Exec", BS_PUSHBUTTON}, {kMacroDefaultsButton, "Defaults", BS_PUSHBUTTON},
+      {cmd::kHelp, "Help", BS_PUSHBUTTON},
+  };
+  int x = 128;
+  for (const auto& button : buttons) {
+    items.push_back({B, button.id, button.text, x, buttonsY, 36, 14, button.style});
+    x += 40;
+  }
+  return {dlg::kMacroSetup, "Macro Retouch Setup", 30, 20, 312, buttonsY + 20, items};
+}
+
+}  // namespace
+
+const std::vector<DialogTemplate>& MacroDialogs() {
+  static const std::vector<DialogTemplate> dialogs = {
+      MacroSetupDialog(),
+      {dlg::kKeyName, "Rename", 40, 40, 200, 62,
+       {
+           {S, -1, "Old name:", 6, 8, 40, 10, SS_LEFT},
+           {S, kKeyOldName, "", 48, 8, 104, 10, SS_LEFT},
+           {S, -1, "New name:", 6, 26, 40, 10, SS_LEFT},
+           {E, kKeyNewName, "", 48, 24, 104, 12, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_GROUP | WS_TABSTOP},
+           {B, IDOK, "OK", 160, 6, 34, 14, BS_DEFPUSHBUTTON | WS_GROUP},
+           {B, IDCANCEL, "Cancel", 160, 24, 34, 14, BS_PUSHBUTTON},
+           {B, cmd::kHelp, "Help", 160, 42, 34, 14, BS_PUSHBUTTON},
+       }},
+  };
+  return dialogs;
+}
