@@ -90,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"CurvePerComponent",
                   {"--curve", "B=1-x,R=x<0.8?x:0.8+(x-0.8)/2,G=log(9*x+1,10)"},
                   {Curves("x<0.8?x:0.8+(x-0.8)/2", "log(9*x+1,10)", "1-x")}},
-        TableCase{"CurveLeavesComponentsNotGiven", {"--curve", "g=sqrt(x)"}, {Curves("x", "sqrt(x)", "x")}},
+        TableCase{"CurveLeavesComponentsNotGiven", {"--curve", "g=sin(x)"}, {Curves("x", "sin(x)", "x")}},
         TableCase{"MacroByIndex", {"--macro", "4"}, {Table(Kind::Macro, "dark+yellowish")}},
         TableCase{"MacroByName", {"--macro", "very dark+low contrast"}, {Table(Kind::Macro, "0")}},
         TableCase{"StepsInOrder",
                   {"--macro", "1", "--filter", "Smooth", "--negative"},
-                  {Table(Kind::Macro, "1"), Table(Kind::Filter, "0"), RetouchStep{Kind::Negative}}}),
+                  {Table(Kind::Macro, "1"), Table(Kind::Filter, "0"), Table(Kind::Negative, "")}}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 // The settings file of a window session whose user set up macro 6 and changed filter 9.
@@ -176,7 +176,8 @@ TEST(CliRetouchTables, ListsTheFiltersInUse) {
   EXPECT_EQ(lines[8].substr(0, 34), " 8 Contour         div 1 bias 255 ");
   EXPECT_EQ(lines[9], " 9 soft red        div 10 bias 0 R--  0 0 0 0 0 / 0 1 1 1 0 / 0 1 2 1 0 / "
                       "0 1 1 1 0 / 0 0 0 0 0");
-  EXPECT_EQ(lines[19].substr(0, 19), "19 Identity       ");
+  EXPECT_EQ(lines[19], "19 Identity        div 1 bias 0 RGB  0 0 0 0 0 / 0 0 0 0 0 / 0 0 1 0 0 / 0 0 0 0 0 / "
+                       "0 0 0 0 0");
 }
 
 struct UsageCase {

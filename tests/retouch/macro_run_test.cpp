@@ -43,7 +43,9 @@ MacroRetouch MacroOf(const std::vector<MacroStep>& steps) {
 void ApplyOneByOne(DIBImage& picture, const std::vector<MacroStep>& steps, const FilterTable& filters) {
   for (const MacroStep& step : steps) {
     if (step.op == RetouchOp::ImageFilter) {
-      if (picture.IsTrueColor()) ASSERT_TRUE(FilterPicture(picture, filters.filters[step.param[0]], false));
+      if (picture.IsTrueColor()) {
+        ASSERT_TRUE(FilterPicture(picture, filters.filters[step.param[0]], false));
+      }
       continue;
     }
     RetouchStep single;
