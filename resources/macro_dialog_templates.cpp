@@ -53,10 +53,10 @@ DialogTemplate MacroSetupDialog() {
       {kMacroExecButton, "Exec", BS_PUSHBUTTON}, {kMacroDefaultsButton, "Defaults", BS_PUSHBUTTON},
       {cmd::kHelp, "Help", BS_PUSHBUTTON},
   };
-  int x = 128;
+  int x = kOperationX - 10;
   for (const auto& button : buttons) {
-    items.push_back({B, button.id, button.text, x, buttonsY, 36, 14, button.style});
-    x += 40;
+    items.push_back({B, button.id, button.text, x, buttonsY, 34, 14, button.style});
+    x += 38;
   }
   return {dlg::kMacroSetup, "Macro Retouch Setup", 30, 20, 312, buttonsY + 20, items};
 }
