@@ -1,5 +1,5 @@
-// ombrix-cli retouch with the tables of the settings in use: --filter and --macro by index or
-// by name (from --ini too), --curve from formulas, the lists, and the usage errors.
+// ombrix-cli retouch with the tables of a settings file: --filter and --macro by name from
+// --ini, the lists, and the usage errors of --filter, --macro, --curve and the lists.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +10,6 @@
 #include "cli_runner.h"
 #include "image/dib_image.h"
 #include "picture_probe.h"
-#include "retouch/curves.h"
 #include "retouch/filter.h"
 #include "retouch/macro_run.h"
 #include "retouch/retouch_steps.h"
@@ -18,22 +17,6 @@
 #include "settings/settings.h"
 
 namespace {
-
-RetouchStep Table(RetouchStep::Kind kind, const std::string& reference) {
-  RetouchStep step;
-  step.kind = kind;
-  step.reference = reference;
-  return step;
-}
-
-RetouchStep Curves(const std::string& r, const std::string& g, const std::string& b) {
-  RetouchStep step;
-  step.kind = RetouchStep::Kind::Curves;
-  std::string texts[3] = {r, g, b};
-  ToneTable* tables[3] = {&step.curves.red, &step.curves.green, &step.curves.blue};
-  for (int c = 0; c < 3; ++c) EXPECT_EQ(CurveFromFunction(texts[c], *tables[c]), ExpressionStatus::NoErrors);
-  return step;
-}
 
 // The pixels of `in` after `change` in-process, as ombrix-cli would write them.
 template <class Change>
@@ -52,51 +35,6 @@ std::string PatternFile(const ScratchDir& scratch) {
   EXPECT_TRUE(WritePatternBmp(path, 41, 29));
   return path;
 }
-
-struct TableCase {
-  const char* name;
-  std::vector<std::string> arguments;
-  std::vector<RetouchStep> steps;  // run in-process on the default settings
-};
-
-void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
-
-class CliRetouchTables : public testing::TestWithParam<TableCase> {};
-
-TEST_P(CliRetouchTables, GivesWhatTheCoreGives) {
-  ScratchDir scratch;
-  std::string in = PatternFile(scratch), out = scratch.File("out.bmp");
-  std::vector<std::string> arguments = {"retouch", in, out};
-  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-  CliRun run = RunCli(scratch, arguments);
-  ASSERT_EQ(run.status, 0) << run.err;
-  std::vector<RgbQuad> got = ProbePicture(out).pixels;
-  EXPECT_NE(got, ProbePicture(in).pixels) << "the step changed nothing";
-  ResetSettings(true);
-  EXPECT_EQ(got, InProcess(scratch, in, [&](DIBImage& image) {
-              for (const RetouchStep& step : GetParam().steps) ASSERT_TRUE(ApplyRetouchStep(image, step));
-            }));
-}
-
-using Kind = RetouchStep::Kind;
-
-INSTANTIATE_TEST_SUITE_P(
-    Steps, CliRetouchTables,
-    testing::Values(
-        TableCase{"FilterByName", {"--filter", "Sharpen"}, {Table(Kind::Filter, "3")}},
-        TableCase{"FilterByIndex", {"--filter=7"}, {Table(Kind::Filter, "Find edges")}},
-        TableCase{"FilterNameInAnyCase", {"--filter", "edge ENHANCE +"}, {Table(Kind::Filter, "6")}},
-        TableCase{"CurveForAll", {"--curve", "x^2"}, {Curves("x^2", "x^2", "x^2")}},
-        TableCase{"CurvePerComponent",
-                  {"--curve", "B=1-x,R=x<0.8?x:0.8+(x-0.8)/2,G=log(9*x+1,10)"},
-                  {Curves("x<0.8?x:0.8+(x-0.8)/2", "log(9*x+1,10)", "1-x")}},
-        TableCase{"CurveLeavesComponentsNotGiven", {"--curve", "g=sin(x)"}, {Curves("x", "sin(x)", "x")}},
-        TableCase{"MacroByIndex", {"--macro", "4"}, {Table(Kind::Macro, "dark+yellowish")}},
-        TableCase{"MacroByName", {"--macro", "very dark+low contrast"}, {Table(Kind::Macro, "0")}},
-        TableCase{"StepsInOrder",
-                  {"--macro", "1", "--filter", "Smooth", "--negative"},
-                  {Table(Kind::Macro, "1"), Table(Kind::Filter, "0"), Table(Kind::Negative, "")}}),
-    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 // The settings file of a window session whose user set up macro 6 and changed filter 9.
 std::string WriteSessionIni(const ScratchDir& scratch) {

@@ -1,6 +1,6 @@
-// ombrix-cli retouch: each step does what the window's retouch does, steps apply in order, a
-// palette picture is retouched through its palette, and values outside the dialogs' ranges
-// are usage errors.
+// ombrix-cli retouch: each step does what the window's retouch does (filters and macros of
+// the settings in use and curves from formulas too), steps apply in order, a palette picture
+// is retouched through its palette, and values outside the dialogs' ranges are usage errors.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "image/dib_image.h"
 #include "picture_bytes.h"
 #include "picture_probe.h"
+#include "retouch/curves.h"
 #include "retouch/retouch_steps.h"
 #include "support/recording_host.h"
 
@@ -25,6 +26,21 @@ RetouchStep Op(RetouchOp op, int a, int b = 0, int c = 0, bool lock = false) {
 RetouchStep Whole(RetouchStep::Kind kind) {
   RetouchStep step;
   step.kind = kind;
+  return step;
+}
+
+// A filter or macro of the default settings, by index or name.
+RetouchStep Table(RetouchStep::Kind kind, const std::string& reference) {
+  RetouchStep step = Whole(kind);
+  step.reference = reference;
+  return step;
+}
+
+RetouchStep Curves(const std::string& r, const std::string& g, const std::string& b) {
+  RetouchStep step = Whole(RetouchStep::Kind::Curves);
+  std::string texts[3] = {r, g, b};
+  ToneTable* tables[3] = {&step.curves.red, &step.curves.green, &step.curves.blue};
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(CurveFromFunction(texts[c], *tables[c]), ExpressionStatus::NoErrors);
   return step;
 }
 
@@ -86,6 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"ContrastThenNegative",
                  {"--contrast", "30", "--negative"},
                  {Op(RetouchOp::ContrastEnhance, 30), Whole(RetouchStep::Kind::Negative)}}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+using Kind = RetouchStep::Kind;
+
+// Filters and macros of the settings in use (the defaults here), and curves from formulas.
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CliRetouchStep,
+    testing::Values(
+        StepCase{"FilterByName", {"--filter", "Sharpen"}, {Table(Kind::Filter, "3")}},
+        StepCase{"FilterByIndex", {"--filter=7"}, {Table(Kind::Filter, "Find edges")}},
+        StepCase{"FilterNameInAnyCase", {"--filter", "edge ENHANCE +"}, {Table(Kind::Filter, "6")}},
+        StepCase{"CurveForAll", {"--curve", "x^2"}, {Curves("x^2", "x^2", "x^2")}},
+        StepCase{"CurvePerComponent",
+                 {"--curve", "B=1-x,R=x<0.8?x:0.8+(x-0.8)/2,G=log(9*x+1,10)"},
+                 {Curves("x<0.8?x:0.8+(x-0.8)/2", "log(9*x+1,10)", "1-x")}},
+        StepCase{"CurveLeavesComponentsNotGiven", {"--curve", "g=sin(x)"}, {Curves("x", "sin(x)", "x")}},
+        StepCase{"MacroByIndex", {"--macro", "4"}, {Table(Kind::Macro, "dark+yellowish")}},
+        StepCase{"MacroByName", {"--macro", "very dark+low contrast"}, {Table(Kind::Macro, "0")}},
+        StepCase{"StepsInOrder",
+                 {"--macro", "1", "--filter", "Smooth", "--negative"},
+                 {Table(Kind::Macro, "1"), Table(Kind::Filter, "0"), Whole(Kind::Negative)}}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST(CliRetouch, PalettePictureIsRetouchedThroughItsPalette) {
