@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "cli_runner.h"
 #include "image/dib_image.h"
@@ -150,6 +151,42 @@ TEST(CliRetouch, GammaAgreesWithImageMagick) {
   std::string command = "convert '" + in + "' -gamma 1.5 -type TrueColor 'BMP3:" + theirs + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ProbePicture(ours).pixels, ProbePicture(theirs).pixels);
+}
+
+// ImageMagick convolves with the same kernel but rounds where the filter cuts towards zero, and
+// it also filters the border, which the filter leaves alone.
+TEST(CliRetouch, SharpenAgreesWithImageMagickInsideTheBorder) {
+  if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
+  ScratchDir scratch;
+  std::string in = scratch.File("in.bmp"), ours = scratch.File("ours.bmp");
+  std::string theirs = scratch.File("theirs.bmp");
+  const int w = 64, h = 48;
+  ASSERT_TRUE(WritePatternBmp(in, w, h));
+  ASSERT_EQ(RunCli(scratch, {"retouch", in, ours, "--filter", "Sharpen"}).status, 0);
+  std::string command = "convert '" + in + "' -define convolve:scale=0.0625 -morphology Convolve "
+                        "'5x5: 0,0,0,0,0 0,-2,-2,-2,0 0,-2,32,-2,0 0,-2,-2,-2,0 0,0,0,0,0' "
+                        "-type TrueColor 'BMP3:" + theirs + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::vector<RgbQuad> source = ProbePicture(in).pixels, got = ProbePicture(ours).pixels;
+  std::vector<RgbQuad> peer = ProbePicture(theirs).pixels;
+  ASSERT_EQ(got.size(), size_t(w * h));
+  ASSERT_EQ(peer.size(), size_t(w * h));
+  int cutDown = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const RgbQuad& o = got[size_t(y * w + x)];
+      if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) {
+        ASSERT_EQ(o, source[size_t(y * w + x)]) << x << "," << y;
+        continue;
+      }
+      const RgbQuad& p = peer[size_t(y * w + x)];
+      for (auto [a, b] : {std::pair{o.red, p.red}, {o.green, p.green}, {o.blue, p.blue}}) {
+        ASSERT_TRUE(a == b || a + 1 == b) << x << "," << y << ": " << int(a) << " vs " << int(b);
+        cutDown += a != b;
+      }
+    }
+  }
+  EXPECT_GT(cutDown, 0) << "no rounding difference at all: the peer did not divide by 16?";
 }
 
 TEST(CliRetouch, GrayscaleIsAStepNotTheJpegOption) {
