@@ -85,11 +85,14 @@ struct TableStep {
   int count;
   const char* what;
   const char* list;
+  int (*find)(const Settings& settings, const std::string& reference);
 };
 
 const TableStep kTableSteps[] = {
-    {"filter", RetouchStep::Kind::Filter, kFilterCount, "filter", "--list-filters"},
-    {"macro", RetouchStep::Kind::Macro, kMacroCount, "macro", "--list-macros"},
+    {"filter", RetouchStep::Kind::Filter, kFilterCount, "filter", "--list-filters",
+     [](const Settings& s, const std::string& r) { return FindFilter(s.filters, r); }},
+    {"macro", RetouchStep::Kind::Macro, kMacroCount, "macro", "--list-macros",
+     [](const Settings& s, const std::string& r) { return FindMacro(s.macros, r); }},
 };
 
 const TableStep* FindTableStep(const std::string& name) {
@@ -136,13 +139,9 @@ std::string AddCurveStep(CliOptions& options, const std::string& value) {
 
 // Every name --filter and --macro give is in the settings of the run.
 std::string CheckNames(const CliOptions& options) {
-  const Settings& settings = TheSettings();
   for (const RetouchStep& step : options.retouchSteps) {
     const TableStep* table = TableStepOf(step.kind);
-    if (!table) continue;
-    int found = step.kind == RetouchStep::Kind::Filter ? FindFilter(settings.filters, step.reference)
-                                                       : FindMacro(settings.macros, step.reference);
-    if (found < 0)
+    if (table && table->find(TheSettings(), step.reference) < 0)
       return std::string("no ") + table->what + " named '" + step.reference +
              "' in the settings in use (" + table->list + " shows them)";
   }
