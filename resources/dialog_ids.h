@@ -38,8 +38,6 @@ enum Template : int {
   kWarningBox = 62,
   kInfoBox = 63,
   kPlainBox = 64,
-  // Renaming a filter or a macro retouch: the old name and the new one.
-  kKeyName = 53,
   kMacroSetup = 66,
 };
 
@@ -306,12 +304,6 @@ enum ContactPreviewControl : int {
   kPreviewResizeBar = 106,
   kPreviewResizeValue = 107,
   kPreviewReset = 108,
-};
-
-// Rename (a filter or a macro retouch).
-enum KeyNameControl : int {
-  kKeyOldName = 101,
-  kKeyNewName = 102,
 };
 
 // Macro Retouch Setup: the macro list, and per step row i (0 to 7) the operation list

@@ -1,5 +1,5 @@
-// Dialog templates 66, "Macro Retouch Setup" (the macro list and its eight step rows), and
-// 53, the rename dialog that filters and macros share (its caption is set when it opens).
+// Dialog template 66, "Macro Retouch Setup": the macro list and its eight step rows. Macros
+// are renamed in the filters' rename dialog, 53.
 #include "resources/dialog_ids.h"
 #include "resources/resource_tables.h"
 #include "settings/settings.h"
@@ -66,16 +66,6 @@ DialogTemplate MacroSetupDialog() {
 const std::vector<DialogTemplate>& MacroDialogs() {
   static const std::vector<DialogTemplate> dialogs = {
       MacroSetupDialog(),
-      {dlg::kKeyName, "Rename", 40, 40, 200, 62,
-       {
-           {S, -1, "Old name:", 6, 8, 40, 10, SS_LEFT},
-           {S, kKeyOldName, "", 48, 8, 104, 10, SS_LEFT},
-           {S, -1, "New name:", 6, 26, 40, 10, SS_LEFT},
-           {E, kKeyNewName, "", 48, 24, 104, 12, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_GROUP | WS_TABSTOP},
-           {B, IDOK, "OK", 160, 6, 34, 14, BS_DEFPUSHBUTTON | WS_GROUP},
-           {B, IDCANCEL, "Cancel", 160, 24, 34, 14, BS_PUSHBUTTON},
-           {B, cmd::kHelp, "Help", 160, 42, 34, 14, BS_PUSHBUTTON},
-       }},
   };
   return dialogs;
 }

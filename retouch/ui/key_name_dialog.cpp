@@ -10,7 +10,7 @@ namespace {
 KeyNameRequest* current = nullptr;
 
 void Accept(HWND dialog) {
-  std::string name = GetDlgItemText(dialog, kKeyNewName);
+  std::string name = GetDlgItemText(dialog, kRenameNewName);
   if (name.empty()) return;
   current->name = name.substr(0, size_t(current->maxChars));
   EndDialog(dialog, IDOK);
@@ -23,8 +23,8 @@ intptr_t KEYNAMEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message != WM_INITDIALOG) return FALSE;
   PlaceDialog(dialog, DialogSize::Small);
   SetWindowText(dialog, current->caption);
-  SetDlgItemText(dialog, kKeyOldName, current->name);
-  SendDlgItemMessage(dialog, kKeyNewName, EM_LIMITTEXT, WPARAM(current->maxChars), 0);
+  SetDlgItemText(dialog, kRenameOldName, current->name);
+  SendDlgItemMessage(dialog, kRenameNewName, EM_LIMITTEXT, WPARAM(current->maxChars), 0);
   return TRUE;
 }
 
@@ -32,7 +32,7 @@ intptr_t KEYNAMEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 bool AskKeyName(HWND owner, KeyNameRequest& request) {
   current = &request;
-  bool renamed = RunDialog(dlg::kKeyName, owner, KEYNAMEDLGPROC) == IDOK;
+  bool renamed = RunDialog(dlg::kRenameFilter, owner, KEYNAMEDLGPROC) == IDOK;
   current = nullptr;
   return renamed;
 }

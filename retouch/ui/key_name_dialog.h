@@ -1,5 +1,6 @@
-// KEYNAMEDLGPROC: dialog 53, renaming a filter or a macro retouch. The old name is shown, the
-// new one typed; OK with an empty name does nothing.
+// KEYNAMEDLGPROC: renaming a macro retouch in dialog 53, the template the filters' rename
+// dialog uses, under its own caption. The old name is shown, the new one typed; OK with an
+// empty name does nothing.
 #pragma once
 
 #include <string>

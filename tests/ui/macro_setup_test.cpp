@@ -160,21 +160,21 @@ TEST_F(MacroSetupTest, RenameReplacesTheNameAndKeepsItAfterCancel) {
     listed.push_back(std::to_string(SendDlgItemMessage(dialog, kMacroList, LB_GETCURSEL, 0, 0)));
   }).Press(IDCANCEL);
   // An empty name is refused: the dialog stays until a name is given.
-  platform.WhenDialogOpens(dlg::kKeyName).Type(kKeyNewName, "").Press(IDOK).Type(kKeyNewName, "evening light").Press(IDOK);
+  platform.WhenDialogOpens(dlg::kRenameFilter).Type(kRenameNewName, "").Press(IDOK).Type(kRenameNewName, "evening light").Press(IDOK);
   Command(cmd::kMacroRetouch);
   EXPECT_EQ(Macros().macros[2].name, "evening light");
   EXPECT_EQ(listed, (std::vector<std::string>{"evening light", "2"}));
   const OpenedDialog* rename = nullptr;
   for (const OpenedDialog& d : platform.openedDialogs)
-    if (d.templateId == dlg::kKeyName) rename = &d;
+    if (d.templateId == dlg::kRenameFilter) rename = &d;
   ASSERT_NE(rename, nullptr);
   EXPECT_EQ(rename->caption, "Rename macro retouch");
-  EXPECT_EQ(rename->controls.at(kKeyOldName).text, "dark+low contrast");
+  EXPECT_EQ(rename->controls.at(kRenameOldName).text, "dark+low contrast");
 }
 
 TEST_F(MacroSetupTest, RenameCancelledKeepsTheName) {
   WhenSetupOpens().Press(kMacroRenameButton).Press(IDOK);
-  platform.WhenDialogOpens(dlg::kKeyName).Type(kKeyNewName, "other").Press(IDCANCEL);
+  platform.WhenDialogOpens(dlg::kRenameFilter).Type(kRenameNewName, "other").Press(IDCANCEL);
   Command(cmd::kMacroRetouch);
   EXPECT_EQ(Macros().macros[0].name, "very dark+low contrast");
 }
