@@ -148,6 +148,9 @@ class Backend {
   // The dialog font's metrics (for dialog units).
   virtual TEXTMETRIC DialogFontMetrics() = 0;
   virtual TextMask RenderTextMask(const LOGFONT* font, const std::string& text) = 0;
+  // Two-level, laid out in the box with the DrawText flags; width and height are at least 1.
+  virtual TextMask RenderTextBlock(const LOGFONT* font, const std::string& text, int width,
+                                   int height, UINT flags) = 0;
   // The width of a menu bar holding these titles on one line.
   virtual int MenuBarWidth(const std::vector<std::string>& titles);
   virtual std::vector<std::string> FontFamilies() = 0;

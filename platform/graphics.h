@@ -55,6 +55,10 @@ struct TextMask {
 };
 // Null font: the dialog font. A text with line breaks makes one line per part, left aligned.
 TextMask RenderTextMask(HFONT font, const std::string& text);
+// A text block as DrawText lays it out in a width x height box with `flags` (DT_WORDBREAK, the
+// alignment), drawn without smoothing: every byte is 0 or 255, so the ink keeps the font's
+// strokes when the mask is stamped. An empty mask when the box or the font cannot be made.
+TextMask RenderTextBlock(HFONT font, const std::string& text, int width, int height, UINT flags);
 
 // Stock brushes and system colours.
 enum StockBrush : uint32_t { WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3, BLACK_BRUSH = 4, NULL_BRUSH = 5 };

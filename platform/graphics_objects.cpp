@@ -142,6 +142,11 @@ TextMask RenderTextMask(HFONT font, const std::string& text) {
   return TheBackend().RenderTextMask(GetFontDescription(font), text);
 }
 
+TextMask RenderTextBlock(HFONT font, const std::string& text, int width, int height, UINT flags) {
+  if (width < 1 || height < 1) return {};
+  return TheBackend().RenderTextBlock(GetFontDescription(font), text, width, height, flags);
+}
+
 HCURSOR LoadCursor(int resourceId) {
   if (!FindCursorImage(resourceId)) return nullptr;
   return HandleFromNumber<HCURSOR>(kResourceCursorBase + uint32_t(resourceId));

@@ -25,7 +25,7 @@ std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables() {
           &SlideshowDialogs(), &OptionsDialogs(), &GeometryDialogs(), &ToneDialogs(),
           &MultipleOpenDialogs(), &ColourPickerDialogs(), &RgbPanelDialogs(),
           &FilterPanelDialogs(), &ContactSheetDialogs(),
-          &MacroDialogs()};
+          &MacroDialogs(), &AddTextDialogs()};
 }
 
 void RegisterDialogTemplate(const DialogTemplate& dialog) { RegisteredDialogs()[dialog.id] = dialog; }

@@ -29,5 +29,6 @@ const std::vector<DialogTemplate>& RgbPanelDialogs();
 const std::vector<DialogTemplate>& FilterPanelDialogs();
 const std::vector<DialogTemplate>& ContactSheetDialogs();
 const std::vector<DialogTemplate>& MacroDialogs();
+const std::vector<DialogTemplate>& AddTextDialogs();
 // Every dialog table of the program.
 std::vector<const std::vector<DialogTemplate>*> ProgramDialogTables();

@@ -22,7 +22,7 @@
 #include "shell/run_dialog.h"        // RunDialog
 #include "shell/scroll_control.h"    // ScrollControl
 #include "shell/slideshow.h"         // ShowSlideshowStep, the Slideshow Options dialog
-#include "shell/text_font.h"         // CreateTextFont
+#include "shell/text_block.h"        // CreateTextFont, StampTextBlock
 
 // The main window: the owner of the program's dialogs and boxes.
 HWND MainWindow();

@@ -17,6 +17,7 @@
 #include "colour/ui/colour_depth_command.h"
 #include "formats/ui/jpeg_options_command.h"
 #include "image/dib_image.h"
+#include "image/ui/add_text_command.h"
 #include "image/ui/capture_command.h"
 #include "image/ui/edit_commands.h"
 #include "image/ui/geometry_commands.h"
@@ -235,6 +236,7 @@ const std::map<int, CommandEntry>& Commands() {
       {cmd::kFlipVertical, {Run<FlipVerticalCommand>, P}},
       {cmd::kRotateLeft, {Run<RotateLeftCommand>, P}},
       {cmd::kRotateRight, {Run<RotateRightCommand>, P}},
+      {cmd::kAddText, {Run<AddTextCommand>, P}},
       {cmd::kReopen, {Run<ReopenCommand>, P}},
       {cmd::kGammaCorrection, {ToneRetouch, P}},
       {cmd::kLogEnhance, {ToneRetouch, P}},

@@ -132,6 +132,8 @@ class HeadlessPlatform : public Backend {
   bool PlacesWindows() override { return placesWindows; }
   TEXTMETRIC DialogFontMetrics() override { return dialogFont; }
   TextMask RenderTextMask(const LOGFONT* font, const std::string& text) override;
+  TextMask RenderTextBlock(const LOGFONT* font, const std::string& text, int width, int height,
+                           UINT flags) override;
   std::vector<std::string> FontFamilies() override { return fontFamilies; }
   void ShowCursorShape(HCURSOR cursor) override { shownCursor = cursor; }
   POINT CursorPos() override { return cursorPos; }

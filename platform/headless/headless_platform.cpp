@@ -112,6 +112,11 @@ TextMask HeadlessPlatform::RenderTextMask(const LOGFONT* font, const std::string
   return TinyTextMask(font, text);
 }
 
+TextMask HeadlessPlatform::RenderTextBlock(const LOGFONT* font, const std::string& text,
+                                           int width, int height, UINT flags) {
+  return TinyTextBlock(font, text, width, height, flags);
+}
+
 bool HeadlessPlatform::ShowHelpPage(const std::string& pageFile) {
   helpPages.push_back(pageFile);
   helpOpen = true;

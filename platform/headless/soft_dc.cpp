@@ -71,6 +71,29 @@ TextMask TinyTextMask(const LOGFONT* font, const std::string& text) {
   return mask;
 }
 
+TextMask TinyTextBlock(const LOGFONT* font, const std::string& text, int width, int height, UINT flags) {
+  SoftSurface surface;
+  surface.width = width;
+  surface.height = height;
+  surface.pixels.assign(size_t(width) * size_t(height), RGB(0, 0, 0));
+  HFONT handle = font ? CreateFontIndirect(*font) : nullptr;
+  {
+    SoftDC dc(surface);
+    dc.SelectFont(handle);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.SetBkOpaque(false);
+    RECT box = {0, 0, width, height};
+    dc.DrawText(text, box, flags);
+  }
+  if (handle) DeleteFont(handle);
+  TextMask mask;
+  mask.width = width;
+  mask.height = height;
+  mask.coverage.resize(surface.pixels.size());
+  for (size_t i = 0; i < surface.pixels.size(); ++i) mask.coverage[i] = surface.pixels[i] ? 255 : 0;
+  return mask;
+}
+
 std::vector<std::string> BreakTextLines(const std::string& text, int width, int charWidth,
                                         bool wordBreak) {
   std::vector<std::string> lines;

@@ -44,6 +44,9 @@ class SoftDC : public DrawingContext {
 TEXTMETRIC TinyFontMetrics(const LOGFONT* font);
 // A text in the built-in font as a coverage mask.
 TextMask TinyTextMask(const LOGFONT* font, const std::string& text);
+// A text block in the built-in font, laid out in a width x height box as DrawText does: ink 255,
+// background 0.
+TextMask TinyTextBlock(const LOGFONT* font, const std::string& text, int width, int height, UINT flags);
 // Lines of `text` broken as DrawText does for a width (DT_WORDBREAK: at blanks only; a word
 // longer than the line stays whole).
 std::vector<std::string> BreakTextLines(const std::string& text, int width, int charWidth, bool wordBreak);

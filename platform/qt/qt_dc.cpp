@@ -164,12 +164,17 @@ void QtDC::DrawIcon(int x, int y, HICON icon) {
   p.drawImage(QPoint(x, y), IconImageOf(icon));
 }
 
-int QtDC::DrawText(const std::string& text, RECT& rect, UINT flags) {
+int QtTextFlags(UINT flags) {
   int align = (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
   align |= (flags & DT_SINGLELINE) ? Qt::TextSingleLine : 0;
   align |= (flags & DT_SINGLELINE) && (flags & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
   align |= (flags & DT_WORDBREAK) ? Qt::TextWordWrap : 0;
   align |= (flags & DT_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
+  return align;
+}
+
+int QtDC::DrawText(const std::string& text, RECT& rect, UINT flags) {
+  int align = QtTextFlags(flags);
   QString shown = QString::fromLocal8Bit(text.c_str());
   QFont font = Font();
   QRect area = ToQRect(rect);

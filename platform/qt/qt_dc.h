@@ -12,6 +12,8 @@ QFont DialogQFont();
 // A LOGFONT as a QFont; a face that is not installed falls back to Qt's nearest family.
 QFont QFontFrom(const LOGFONT* font);
 TEXTMETRIC MetricsOf(const QFont& font);
+// DrawText flags as Qt's alignment and text flags.
+int QtTextFlags(UINT flags);
 // A picture of a program icon or a system icon, 32 x 32.
 QImage IconImageOf(HICON icon);
 

@@ -577,6 +577,34 @@ TextMask QtPlatform::RenderTextMask(const LOGFONT* font, const std::string& text
   return mask;
 }
 
+TextMask QtPlatform::RenderTextBlock(const LOGFONT* font, const std::string& text, int width,
+                                     int height, UINT flags) {
+  QFont qfont = QFontFrom(font);
+  // Smoothed edges would be grey pixels, and every pixel that is not black becomes ink.
+  qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::NoAntialias));
+  QImage image(width, height, QImage::Format_Grayscale8);
+  if (image.isNull()) return {};
+  image.fill(0);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(qfont);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, width, height), QtTextFlags(flags), QString::fromLocal8Bit(text.c_str()));
+  }
+  TextMask mask;
+  mask.width = width;
+  mask.height = height;
+  mask.coverage.resize(size_t(width) * size_t(height));
+  for (int y = 0; y < height; ++y) {
+    const uchar* row = image.constScanLine(y);
+    uint8_t* out = &mask.coverage[size_t(y) * size_t(width)];
+    for (int x = 0; x < width; ++x) out[x] = row[x] >= 128 ? 255 : 0;
+  }
+  return mask;
+}
+
 int QtPlatform::MenuBarWidth(const std::vector<std::string>& titles) {
   QMenuBar bar;
   for (const std::string& title : titles) bar.addMenu(MenuText(title));

@@ -47,6 +47,8 @@ class QtPlatform : public Backend {
   bool PlacesWindows() override;
   TEXTMETRIC DialogFontMetrics() override;
   TextMask RenderTextMask(const LOGFONT* font, const std::string& text) override;
+  TextMask RenderTextBlock(const LOGFONT* font, const std::string& text, int width, int height,
+                           UINT flags) override;
   std::vector<std::string> FontFamilies() override;
   int MenuBarWidth(const std::vector<std::string>& titles) override;
   void ShowCursorShape(HCURSOR cursor) override;

@@ -1,6 +1,8 @@
 // The headless drawing context and text masks, the clipboard and the screen metrics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/clipboard.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
@@ -22,6 +24,29 @@ TEST(TextMaskTest, BuiltInFontGivesCellsPerCharacterAndScalesWithHeight) {
   EXPECT_EQ(large.width, 5 * 12);
   EXPECT_EQ(large.height, 2 * 20);
   DeleteFont(font);
+}
+
+// The built-in font's block: the box's size, wrapped at blanks, aligned, 0 or 255 only.
+TEST(TextMaskTest, BuiltInFontBlockFillsTheBoxWrappedAndAligned) {
+  HeadlessPlatform platform;
+  TextMask mask = RenderTextBlock(nullptr, "ab cd", 24, 25, DT_WORDBREAK | DT_RIGHT);
+  ASSERT_EQ(mask.width, 24);
+  ASSERT_EQ(mask.height, 25);
+  int rightmost = -1, leftmost = 24, lowest = -1, other = 0;
+  for (int y = 0; y < mask.height; ++y)
+    for (int x = 0; x < mask.width; ++x) {
+      uint8_t v = mask.At(x, y);
+      other += v != 0 && v != 255;
+      if (!v) continue;
+      rightmost = std::max(rightmost, x);
+      leftmost = std::min(leftmost, x);
+      lowest = std::max(lowest, y);
+    }
+  EXPECT_EQ(other, 0);
+  EXPECT_GE(rightmost, 18) << "right aligned";
+  EXPECT_GE(leftmost, 12) << "two characters per line leave the left half empty";
+  EXPECT_GE(lowest, 10) << "wrapped onto a second line";
+  EXPECT_TRUE(RenderTextBlock(nullptr, "x", 0, 10, DT_LEFT).coverage.empty());
 }
 
 TEST(SoftDCTest, InvertingTwiceRestoresAndPolylineJointsInvertOnce) {

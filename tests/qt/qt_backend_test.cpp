@@ -3,6 +3,8 @@
 // painting reaches the widget, and our queue waits inside Qt's event loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -284,6 +286,33 @@ TEST_F(QtBackendTest, FontFamiliesAreInstalled) {
   HFONT font = CreateFontIndirect(missing);
   TextMask fallback = RenderTextMask(font, "Ombrix");
   EXPECT_GT(fallback.height, mask.height) << "a missing face still draws, in another family";
+  DeleteFont(font);
+}
+
+// A text block is two-level however large the font (smoothed edges would thicken stamped
+// strokes), wraps at blanks inside its box and follows the alignment.
+TEST_F(QtBackendTest, TextBlocksAreTwoLevelWrappedAndAligned) {
+  LOGFONT large;
+  large.lfHeight = -40;
+  large.lfFaceName = EnumFontFamilies().front();
+  HFONT font = CreateFontIndirect(large);
+  TextMask mask = RenderTextBlock(font, "Ombrix wraps", 200, 160, DT_WORDBREAK | DT_NOPREFIX | DT_RIGHT);
+  ASSERT_EQ(mask.width, 200);
+  ASSERT_EQ(mask.height, 160);
+  int grey = 0, rightmost = -1, lowest = -1, leftmost = 200;
+  for (int y = 0; y < mask.height; ++y)
+    for (int x = 0; x < mask.width; ++x) {
+      uint8_t v = mask.At(x, y);
+      grey += v != 0 && v != 255;
+      if (!v) continue;
+      rightmost = std::max(rightmost, x);
+      leftmost = std::min(leftmost, x);
+      lowest = std::max(lowest, y);
+    }
+  EXPECT_EQ(grey, 0);
+  EXPECT_GT(rightmost, 180) << "right aligned";
+  EXPECT_GT(leftmost, 0);
+  EXPECT_GT(lowest, 50) << "the second word went to a second line";
   DeleteFont(font);
 }
 
