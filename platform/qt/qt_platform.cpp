@@ -591,7 +591,9 @@ TextMask QtPlatform::RenderTextBlock(const LOGFONT* font, const std::string& tex
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(qfont);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, width, height), QtTextFlags(flags), QString::fromLocal8Bit(text.c_str()));
+    // Edit controls end their lines with CR LF; Qt breaks lines at LF alone.
+    QString shown = QString::fromLocal8Bit(text.c_str()).replace("\r\n", "\n");
+    p.drawText(QRect(0, 0, width, height), QtTextFlags(flags), shown);
   }
   TextMask mask;
   mask.width = width;

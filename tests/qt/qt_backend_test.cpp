@@ -313,6 +313,17 @@ TEST_F(QtBackendTest, TextBlocksAreTwoLevelWrappedAndAligned) {
   EXPECT_GT(rightmost, 180) << "right aligned";
   EXPECT_GT(leftmost, 0);
   EXPECT_GT(lowest, 50) << "the second word went to a second line";
+  // A line break as an edit control ends its lines.
+  TextMask lines = RenderTextBlock(font, "I\r\nI", 200, 160, DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
+  int lowestLine = -1, widest = -1;
+  for (int y = 0; y < lines.height; ++y)
+    for (int x = 0; x < lines.width; ++x)
+      if (lines.At(x, y)) {
+        lowestLine = std::max(lowestLine, y);
+        widest = std::max(widest, x);
+      }
+  EXPECT_GT(lowestLine, 50);
+  EXPECT_LT(widest, 40) << "each line holds one letter";
   DeleteFont(font);
 }
 

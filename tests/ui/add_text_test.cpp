@@ -327,6 +327,49 @@ TEST_F(AddTextTest, TheDialogsChoicesReachTheStyle) {
   EXPECT_EQ(style.font, "System");
 }
 
+// The colour buttons open the picker of the picture's kind; Cancel in the picker keeps the
+// colour, OK takes it and the block is rendered with it at once.
+TEST_F(AddTextTest, TrueColourPicturesPickTheColourWithTheBars) {
+  MakePatternPicture(MainPicture(), 64, 64);
+  platform.WhenDialogOpens(dlg::kColour24Picker).Scroll(kPickRedBar, SB_TOP).Press(IDCANCEL);
+  platform.WhenDialogOpens(dlg::kColour24Picker).Scroll(kPickGreenBar, SB_BOTTOM).Press(IDOK);
+  InkBox afterCancel;
+  int yellow = 0;
+  Opens()
+      .Press(kAddTextForeButton)
+      .Do([&](HWND) { afterCancel = InkIn(AreaCopy()); })
+      .Press(kAddTextForeButton)
+      .Do([&](HWND) {
+        const DIBImage& copy = AreaCopy();
+        for (int y = 0; y < copy.Height(); ++y)
+          for (int x = 0; x < copy.Width(); ++x) yellow += PixelAt(copy, x, y) == RGB(255, 255, 0);
+      })
+      .Press(IDCANCEL);
+  AddText();
+  EXPECT_FALSE(afterCancel.Empty());
+  EXPECT_GT(yellow, 0);
+  EXPECT_EQ(TheSettings().normalStyle.colorFore, RGB(255, 255, 0));
+}
+
+TEST_F(AddTextTest, PalettePicturesPickAnEntryAndStampItsIndex) {
+  MakePatternPicture(MainPicture(), 64, 64);
+  ASSERT_TRUE(MainPicture().ConvertDepth(256, false, false));
+  TheSettings().normalStyle.indexFore = 7;
+  platform.WhenDialogOpens(dlg::kPaletteEntryPicker).Click(kPickGrid, 0, 0).Press(IDOK);
+  Opens().Press(kAddTextForeButton).Press(IDCANCEL);
+  AddText();
+  EXPECT_EQ(TheSettings().normalStyle.indexFore, 0);
+  // The block is the whole picture: the text adds pixels of index 0.
+  auto zeros = [](const DIBImage& image) {
+    ImageLock lock(image);
+    int n = 0;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) n += image.RowPtr(y)[x] == 0;
+    return n;
+  };
+  EXPECT_GT(zeros(AreaCopy()), zeros(MainPicture()));
+}
+
 TEST_F(AddTextTest, TheNormalStyleSurvivesOmbrixIniWithItsLineBreaks) {
   MakePatternPicture(MainPicture(), 64, 64);
   Opens().Type(kAddTextEdit, "two\r\nlines\\ and a=sign").Press(kAddTextUpRadio).Press(IDOK);
