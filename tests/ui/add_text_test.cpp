@@ -11,7 +11,9 @@
 
 #include "image/ui/add_text_dialog.h"
 #include "main_window_fixture.h"
+#include "platform/backend.h"
 #include "platform/dialog.h"
+#include "retouch/palette_entry.h"
 #include "shell/app.h"
 
 namespace {
@@ -355,7 +357,17 @@ TEST_F(AddTextTest, PalettePicturesPickAnEntryAndStampItsIndex) {
   MakePatternPicture(MainPicture(), 64, 64);
   ASSERT_TRUE(MainPicture().ConvertDepth(256, false, false));
   TheSettings().normalStyle.indexFore = 7;
-  platform.WhenDialogOpens(dlg::kPaletteEntryPicker).Click(kPickGrid, 0, 0).Press(IDOK);
+  // A click inside the first cell of the grid.
+  platform.WhenDialogOpens(dlg::kPaletteEntryPicker)
+      .Do([](HWND d) {
+        HWND grid = GetDlgItem(d, kPickGrid);
+        RECT r;
+        GetClientRect(grid, r);
+        GridCell c = PaletteGridCell(0, r.right, r.bottom);
+        NativeControlPressed(grid, WM_LBUTTONDOWN, {c.left + c.width / 2, c.top + c.height / 2}, MK_LBUTTON);
+        NativeButtonClicked(grid);
+      })
+      .Press(IDOK);
   Opens().Press(kAddTextForeButton).Press(IDCANCEL);
   AddText();
   EXPECT_EQ(TheSettings().normalStyle.indexFore, 0);
