@@ -168,8 +168,7 @@ TEST_P(AddTextPlace, TheBlockIsADetachedAreaThatCancelKeeps) {
   MakePatternPicture(MainPicture(), c.pictureWidth, c.pictureHeight);
   if (c.attachedArea) {
     AreaState& a = TheAreaState();
-    a.defined = true;
-    a.detached = false;
+    a.mode = AreaMode::Idle;
     a.rect = c.area;
   }
   Opens().Press(IDCANCEL);
@@ -201,6 +200,18 @@ TEST_P(AddTextPlace, TheBlockIsADetachedAreaThatCancelKeeps) {
 
 INSTANTIATE_TEST_SUITE_P(Places, AddTextPlace, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A detached area is asked about first; Cancel there stops the command.
+TEST_F(AddTextTest, CancellingTheDetachedAreaQuestionOpensNoDialog) {
+  MakePatternPicture(MainPicture(), 64, 64);
+  ASSERT_TRUE(AreaCopy().CreateFromRegion(MainPicture(), 0, 0, 9, 9));
+  ArmPastedArea();
+  platform.WhenDialogOpens(dlg::kQuestionBox).Press(kCancel);
+  AddText();
+  ASSERT_EQ(platform.openedDialogs.size(), 1u);
+  EXPECT_EQ(platform.openedDialogs[0].templateId, dlg::kQuestionBox);
+  EXPECT_TRUE(SameRect(GetAreaRect(), Rect(0, 0, 9, 9)));
+}
 
 TEST_F(AddTextTest, OpaqueTextFillsTheWholeBlockWithTheBackground) {
   MakePatternPicture(MainPicture(), 64, 48);
