@@ -335,9 +335,12 @@ void QtPlatform::Show(HWND hwnd, bool show) {
     return;
   }
   if (!show) {
+    if (outer->isVisible()) unmapping_.push_back(ScreenFrameOf(outer));
     outer->hide();
     return;
   }
+  // A window shown again ends any wait for the ones hidden before it.
+  unmapping_.clear();
   if (w->modal) outer->setWindowModality(Qt::ApplicationModal);
   if (w->iconic) {
     outer->showMinimized();
@@ -710,11 +713,8 @@ bool QtPlatform::CanCaptureScreen() { return X11CaptureAvailable(); }
 
 void QtPlatform::WaitUntilHidden() {
   QCoreApplication::processEvents();
-  std::vector<QWidget*> hidden;
-  for (const auto& [number, native] : windows_) {
-    if (native->topLevel && !native->outer->isVisible()) hidden.push_back(native->outer);
-  }
-  WaitUntilUnmapped(hidden);
+  WaitUntilUnmapped(unmapping_);
+  unmapping_.clear();
 }
 
 DeviceBitmap QtPlatform::GrabScreen() { return GrabPrimaryScreen(); }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -93,6 +94,8 @@ class QtPlatform : public Backend {
   QTextBrowser* help_ = nullptr;
   HWND captured_ = nullptr;
   std::unique_ptr<PrintSystem> printing_;
+  // Frames of the top-level windows hidden since the last wait for them to leave the screen.
+  std::vector<WId> unmapping_;
   std::unique_ptr<CaptureOverlay> overlay_;  // made at first use: start-up never waits on CUPS
   bool waitOverride_ = false;
   int processDepth_ = 0;

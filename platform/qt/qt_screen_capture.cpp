@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int kUnmapWaitMs = 1000;
+// A busy window manager can take a while to take a frame down.
+constexpr int kUnmapWaitMs = 3000;
 // Windows that were under ours repaint themselves when they are uncovered.
 constexpr int kRepaintMs = 40;
 
@@ -133,23 +134,29 @@ DeviceBitmap GrabPrimaryScreen() {
   return bitmap;
 }
 
-void WaitUntilUnmapped(const std::vector<QWidget*>& hidden) {
+WId ScreenFrameOf(QWidget* widget) {
+#ifdef OMBRIX_HAVE_XCB
+  xcb_connection_t* c = Connection();
+  if (c && widget->internalWinId()) return WId(TopAncestor(c, xcb_window_t(widget->internalWinId())));
+#else
+  (void)widget;
+#endif
+  return 0;
+}
+
+void WaitUntilUnmapped(const std::vector<WId>& frames) {
 #ifdef OMBRIX_HAVE_XCB
   xcb_connection_t* c = Connection();
   if (!c) return;
-  std::vector<xcb_window_t> frames;
-  for (QWidget* w : hidden) {
-    if (w->internalWinId()) frames.push_back(TopAncestor(c, xcb_window_t(w->internalWinId())));
-  }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kUnmapWaitMs);
-  for (xcb_window_t frame : frames) {
-    while (Viewable(c, frame) && std::chrono::steady_clock::now() < deadline) {
+  for (WId frame : frames) {
+    while (Viewable(c, xcb_window_t(frame)) && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(kRepaintMs));
 #else
-  (void)hidden;
+  (void)frames;
 #endif
 }
 

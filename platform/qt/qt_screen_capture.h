@@ -15,9 +15,13 @@
 bool X11CaptureAvailable();
 // The whole primary screen, 32 bits per pixel; empty when Qt cannot grab it.
 DeviceBitmap GrabPrimaryScreen();
-// Waits (a short while at most) until none of these top-level widgets is mapped any more,
-// then lets the windows they uncovered repaint.
-void WaitUntilUnmapped(const std::vector<QWidget*>& hidden);
+// The window manager's frame around a shown top-level widget (the widget's own window when it
+// has none): asked while the widget is still managed, since once it is hidden the window
+// manager gives the widget back to the root and keeps its frame on the screen a while longer.
+WId ScreenFrameOf(QWidget* widget);
+// Waits (a short while at most) until none of these frames is on the screen any more, then
+// lets the windows they uncovered repaint.
+void WaitUntilUnmapped(const std::vector<WId>& frames);
 // The window under a screen point, leaving out `ignored` (the overlay).
 bool X11WindowAt(POINT point, WId ignored, ScreenWindow& window);
 

@@ -4,8 +4,11 @@
 // the window's frame counting for "Window" and not for "Client Area".
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <chrono>
+#include <cstdlib>
+#include <utility>
 #include <thread>
 
 #include "support/scratch_files.h"
@@ -43,6 +46,25 @@ class CaptureDesktopTest : public ::testing::Test {
                                  "OMBRIX_INI=" + scratch.File("ombrix.ini"), "HOME=" + scratch.File("")});
     // The viewer's window comes, goes for the capture, and the overlay takes the pointer.
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  }
+  // The viewer shows a picture of one colour in its window, its toolbar beside it.
+  xcb_window_t StartShowing(uint32_t colour) {
+    QImage picture(160, 100, QImage::Format_RGB32);
+    picture.fill(QColor::fromRgb(colour));
+    std::string file = scratch.File("known.bmp");
+    picture.save(QString::fromStdString(file));
+    viewer = std::make_unique<ChildProcess>(
+        std::vector<std::string>{OMBRIX_VIEWER_PATH, file},
+        std::vector<std::string>{"DISPLAY=" + x.Display(), "QT_QPA_PLATFORM=xcb",
+                                 "OMBRIX_INI=" + scratch.File("ombrix.ini"), "HOME=" + scratch.File("")});
+    return x.WaitForWindow("known", kSettleMs);
+  }
+  // The whole screen as it is now.
+  QImage Root() {
+    std::string file = scratch.File("root.png");
+    std::string command = "DISPLAY=" + x.Display() + " import -window root " + file + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return {};
+    return QImage(QString::fromStdString(file));
   }
   std::string Shot() { return scratch.File("shot.png"); }
   // The caption once it shows a captured picture of w x h.
@@ -132,5 +154,36 @@ TEST_F(CaptureDesktopTest, DesktopAreaIsTheDraggedRectangle) {
   ASSERT_GE(outer.x(), 0);
   EXPECT_EQ(outer - desktop, QPoint(20, 15)) << "the window stands where it stood on the screen";
 }
+
+// Every command that shows the frozen screen while the user picks or drags: the viewer's own
+// windows are not in it, and they come back where they stood.
+class CaptureOverlayTest : public CaptureDesktopTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CaptureOverlayTest, FrozenScreenLeavesOutTheViewerAndItComesBackInPlace) {
+  constexpr uint32_t kPicture = 0x30D0A0;
+  xcb_window_t main = StartShowing(kPicture);
+  ASSERT_NE(main, 0u) << "the viewer's window did not come";
+  XRect before = x.SettledGeometry(main, kSettleMs);
+  QImage shown = Root();
+  ASSERT_FALSE(shown.isNull()) << "no screenshot of the root window (ImageMagick import)";
+  ASSERT_GE(Find(shown, kPicture).x(), 0) << "the viewer does not show its picture";
+  // Edit, Capture, then the command's mnemonic, from the keyboard.
+  ASSERT_TRUE(x.Pointer(std::string("key alt+e e ") + GetParam()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  QImage frozen = Root();
+  ASSERT_FALSE(frozen.isNull());
+  EXPECT_EQ(Find(frozen, kPicture).x(), -1) << "the viewer's picture is in the frozen screen";
+  EXPECT_EQ(frozen.pixel(before.x + before.width / 2, before.y + before.height / 2) & 0xFFFFFF, kDesktop)
+      << "the frozen screen shows something else than the desktop where the viewer stood";
+  ASSERT_TRUE(x.Pointer("key Escape"));
+  EXPECT_NE(x.WaitForWindow("known", kSettleMs), 0u);
+  XRect after = x.SettledGeometry(main, kSettleMs);
+  EXPECT_EQ(std::make_pair(after.x, after.y), std::make_pair(before.x, before.y)) << "the window moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CaptureOverlayTest, ::testing::Values("w", "c", "a"),
+                         [](const auto& info) { return std::string(info.param) == "w"   ? "Window"
+                                                       : std::string(info.param) == "c" ? "ClientArea"
+                                                                                        : "DesktopArea"; });
 
 }  // namespace
