@@ -6,36 +6,21 @@
 
 #ifdef OMBRIX_HAVE_XCB
 #include <unistd.h>
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/qt/qt_xcb.h"
 
 namespace {
 
 constexpr int kWaitSteps = 500;
 constexpr useconds_t kStepMicroseconds = 1000;
 
-struct FreeReply {
-  void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using qt_xcb::Reply;
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  Reply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : XCB_ATOM_NONE;
-}
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) { return qt_xcb::Atom(c, name, false); }
 
 std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-  Reply<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
-  if (!reply || reply->format != 32) return {};
-  auto* values = static_cast<uint32_t*>(xcb_get_property_value(reply.get()));
-  return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+  return qt_xcb::Property(c, window, property, type, 1024);
 }
 
 bool WindowManagerAnswers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {

@@ -15,10 +15,7 @@
 #include "platform/messages.h"
 
 #ifdef OMBRIX_HAVE_XCB
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
+#include "platform/qt/qt_xcb.h"
 #endif
 
 namespace {
@@ -29,11 +26,7 @@ constexpr int kUnmapWaitMs = 3000;
 constexpr int kRepaintMs = 40;
 
 #ifdef OMBRIX_HAVE_XCB
-struct FreeReply {
-  void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using qt_xcb::Reply;
 
 xcb_connection_t* Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -42,11 +35,7 @@ xcb_connection_t* Connection() {
 
 xcb_window_t Root(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  Reply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : XCB_ATOM_NONE;
-}
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) { return qt_xcb::Atom(c, name, true); }
 
 std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_window_t window) {
   Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
@@ -78,11 +67,7 @@ bool HasProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) 
 }
 
 std::vector<uint32_t> Cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-  Reply<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_CARDINAL, 0, 16), nullptr));
-  if (!reply || reply->format != 32) return {};
-  auto* values = static_cast<uint32_t*>(xcb_get_property_value(reply.get()));
-  return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+  return qt_xcb::Property(c, window, property, XCB_ATOM_CARDINAL, 16);
 }
 
 // The window's rectangle on the screen, its border included.
