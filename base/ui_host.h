@@ -49,10 +49,24 @@ class UiHost {
   virtual void ScreenBox(int& width, int& height) { width = 1024; height = 768 - 20; }
 };
 
-// The program-wide host; a silent default until one is installed. Never null.
+// The program-wide host; a silent default until one is installed. Never null. On a thread
+// that has its own host (ThreadHostScope), that one.
 UiHost& Host();
 // Installs a host (not owned); nullptr restores the silent default.
 void SetHost(UiHost* host);
+
+// Gives the calling thread a host of its own while it lives, so that a worker thread's pictures
+// and codecs never reach the program-wide one (its windows, its records).
+class ThreadHostScope {
+ public:
+  explicit ThreadHostScope(UiHost& host);
+  ~ThreadHostScope();
+  ThreadHostScope(const ThreadHostScope&) = delete;
+  ThreadHostScope& operator=(const ThreadHostScope&) = delete;
+
+ private:
+  UiHost* previous_;
+};
 
 // RAII helpers for the nested counters.
 class BusyScope {

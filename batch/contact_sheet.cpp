@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ui_host.h"
+#include "batch/contact_thumbnails.h"
+#include "colour/quantizer.h"
 #include "formats/file_message.h"
 #include "formats/fit_box.h"
 #include "formats/jpeg_params.h"
+#include "formats/pixel_ceiling.h"
 #include "image/dib_image.h"
 #include "image/stamp_text.h"
 #include "settings/settings.h"
@@ -55,6 +59,37 @@ class ActiveJpegDenominator {
   int index_;
   JpegOptionSet saved_;
 };
+
+// The JPEG files as orders for the workers, each with the parameters its normal load would
+// have; `fixedColours` keeps a copy of the fixed colour map they point to, which the
+// quantizer may change meanwhile.
+std::vector<ThumbnailOrder> JpegOrders(const std::vector<ContactCell>& cells,
+                                       ActiveJpegDenominator& denominator,
+                                       std::vector<uint8_t>& fixedColours) {
+  std::vector<ThumbnailOrder> orders;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const ContactCell& cell = cells[i];
+    if (cell.format != FormatCode::Jpeg) continue;
+    denominator.Set(ContactJpegDenominator(cell.fileWidth, cell.Width()));
+    JpegDecodeParams params = JpegReaderParams(TheSettings(), TheQuantizer());
+    if (params.fixedMap) {
+      if (fixedColours.empty())
+        fixedColours.assign(params.fixedMap, params.fixedMap + 4 * params.fixedCount);
+      params.fixedMap = fixedColours.data();
+    }
+    orders.push_back({i, cell.path, params, cell.Width(), cell.Height()});
+  }
+  return orders;
+}
+
+// What a load on the calling thread would find: the pixel ceiling and the resize-on-load rule.
+ThumbnailConditions CurrentConditions() {
+  ThumbnailConditions c;
+  c.pixelCeiling = PixelCeiling();
+  c.resizeOnLoad = TheSettings().resizeOnLoad;
+  Host().ScreenBox(c.screenWidth, c.screenHeight);
+  return c;
+}
 
 // The work picture keeps no undo snapshot while it only carries files to the sheet.
 class UndoOff {
@@ -174,22 +209,27 @@ std::vector<uint8_t> CaptionBoxMask(const CaptionMask& caption, int boxWidth, in
 bool PlaceThumbnail(DIBImage& sheet, DIBImage& work, const ContactCell& cell,
                     const TextStyle& style, const CaptionRenderer& captions) {
   if (!work.Resize(cell.Width(), cell.Height())) return false;
-  sheet.CopyRegion(cell.left, cell.top, work, 0, 0, cell.Width() - 1, cell.Height() - 1);
+  PlaceResizedThumbnail(sheet, work, cell, style, captions);
+  return true;
+}
+
+void PlaceResizedThumbnail(DIBImage& sheet, const DIBImage& thumbnail, const ContactCell& cell,
+                           const TextStyle& style, const CaptionRenderer& captions) {
+  sheet.CopyRegion(cell.left, cell.top, thumbnail, 0, 0, cell.Width() - 1, cell.Height() - 1);
 
   Rect target = CaptionRect(cell, style.alignment);
   Rect visible = target;
-  if (!sheet.ClipToPicture(visible)) return true;
+  if (!sheet.ClipToPicture(visible)) return;
   // The whole caption is drawn and only its part on the sheet is kept, so a caption that
   // leaves the sheet keeps its letters where they were.
   int boxWidth = target.right - target.left + 1;
   int boxHeight = target.bottom - target.top + 1;
-  if (boxWidth < 1 || boxHeight < 1) return true;
+  if (boxWidth < 1 || boxHeight < 1) return;
   std::vector<uint8_t> box =
       CaptionBoxMask(captions(CaptionText(cell.path)), boxWidth, boxHeight, style.alignment);
   TextStyle horizontal = style;
   horizontal.direction = kTextHorizontal;
   sheet.StampText(horizontal, TextMaskView{boxWidth, boxHeight, box.data()}, &target);
-  return true;
 }
 
 int ContactJpegDenominator(int fileWidth, int thumbnailWidth) {
@@ -205,9 +245,26 @@ ComposeResult ComposeContactSheet(DIBImage& sheet, DIBImage& work,
                                   const CaptionRenderer& captions, const ComposeHooks& hooks) {
   ActiveJpegDenominator denominator(TheSettings());
   UndoOff noUndo(work);
-  for (const ContactCell& cell : cells) {
+  std::vector<uint8_t> fixedColours;
+  std::vector<ThumbnailOrder> orders = JpegOrders(cells, denominator, fixedColours);
+  int threads = ThumbnailThreadsFor(orders.size());
+  if (threads < 2) orders.clear();
+  ThumbnailWorkers ahead(cells.size(), std::move(orders), CurrentConditions(), threads);
+  auto pump = [] { return Host().PumpPendingMessages(); };
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const ContactCell& cell = cells[i];
     if (hooks.stopping()) return ComposeResult::Stopped;
     hooks.fileBegins(cell.path);
+    std::unique_ptr<DIBImage> thumbnail;
+    ThumbnailOutcome outcome = ahead.Take(i, pump, thumbnail);
+    if (outcome == ThumbnailOutcome::Ready) {
+      PlaceResizedThumbnail(sheet, *thumbnail, cell, style, captions);
+      continue;
+    }
+    if (outcome == ThumbnailOutcome::Cancelled) {
+      if (hooks.stopping()) return ComposeResult::Stopped;
+      continue;
+    }
     denominator.Set(ContactJpegDenominator(cell.fileWidth, cell.Width()));
     // A file that is never read must not leave the one before it in the work picture.
     work.Clear();

@@ -1,6 +1,7 @@
 // The contact sheet: thumbnails of a set of files on one new true-colour picture, in a grid,
 // each with its file name below it. Files are measured from their headers, laid out, then
-// decoded one by one (JPEG files no larger than their thumbnail needs) and placed.
+// decoded (JPEG files no larger than their thumbnail needs, on worker threads) and placed in
+// order.
 //
 // Captions come from a CaptionRenderer, so the same layout and stamping serve the window
 // (its fonts) and ombrix-cli (the built-in font).
@@ -97,6 +98,9 @@ std::vector<uint8_t> CaptionBoxMask(const CaptionMask& caption, int boxWidth, in
 // the style (horizontal). False when the thumbnail cannot be resampled (memory).
 bool PlaceThumbnail(DIBImage& sheet, DIBImage& work, const ContactCell& cell,
                     const TextStyle& style, const CaptionRenderer& captions);
+// The same with a thumbnail already of the cell's size.
+void PlaceResizedThumbnail(DIBImage& sheet, const DIBImage& thumbnail, const ContactCell& cell,
+                           const TextStyle& style, const CaptionRenderer& captions);
 
 // The JPEG scale denominator for decoding a file of `fileWidth` into a thumbnail of
 // `thumbnailWidth`: 8, 4 or 2 when the file is at least 6, 3 or 1.5 times wider, else 1.
@@ -113,7 +117,11 @@ enum class ComposeResult { Done, Stopped, NoMemory };
 
 // Decodes each cell's file into `work` (the active JPEG set's denominator chosen per file and
 // put back afterwards) and places it on `sheet`. A file that does not load leaves its cell
-// empty (its reader has told the user why) and the sheet goes on.
+// empty (its reader has told the user why) and the sheet goes on. JPEG files are read ahead on
+// worker threads (SetContactSheetThreads) into thumbnails of the same bytes; the hooks, the
+// messages and the cancel come on the calling thread, file by file in sheet order, as without
+// them. While a thumbnail is awaited the host pumps messages; a cancel confirmed there leaves
+// that cell empty, as a cancelled load does.
 ComposeResult ComposeContactSheet(DIBImage& sheet, DIBImage& work,
                                   const std::vector<ContactCell>& cells, const TextStyle& style,
                                   const CaptionRenderer& captions, const ComposeHooks& hooks);

@@ -172,6 +172,24 @@ class QuietSink : public PictureSink {
   int boxHeight_;
 };
 
+// A read nobody watches: whatever would be shown or asked ends it instead.
+class UnattendedSink : public PictureSink {
+ public:
+  UnattendedSink(DIBImage& image, RunningOperation& operation, uint64_t pixelCeiling,
+                 const std::atomic<bool>& stop)
+      : PictureSink(image, operation, true), pixelCeiling_(pixelCeiling), stop_(stop) {}
+
+  bool HeaderRead(int width, int height, JpegDecodeParams&) override {
+    return pixelCeiling_ == 0 || uint64_t(width) * uint64_t(height) <= pixelCeiling_;
+  }
+  bool Progress(int) override { return !stop_.load(std::memory_order_relaxed); }
+  bool Warning(const char*) override { return true; }
+
+ private:
+  uint64_t pixelCeiling_;
+  const std::atomic<bool>& stop_;
+};
+
 // Picture rows for the encoder: 24-bit rows as they are, 8-bit rows through the colour table.
 class WriterSink : public JpegEncodeSink {
  public:
@@ -234,6 +252,25 @@ bool JpegReader(DIBImage& image) {
   }
   if (!ok) image.SetIoMode(IoMode::Idle);
   ProgressEnd();
+  return ok;
+}
+
+bool JpegReadUnattended(DIBImage& image, const std::string& path, const JpegDecodeParams& params,
+                        uint64_t pixelCeiling, const std::atomic<bool>& stop) {
+  FILE* stream = OpenRegularFile(path);
+  if (!stream) return false;
+  // Kept out of the running-read record: no abort routine is meant for this read.
+  RunningOperation unlisted;
+  JpegDecodeParams watched = params;
+  watched.reportProgress = true;  // where `stop` is seen
+  bool ok;
+  {
+    UnattendedSink sink(image, unlisted, pixelCeiling, stop);
+    ok = JpegDecompress(stream, watched, sink);
+  }
+  std::fclose(stream);
+  if (ok && params.quantize && image.IsTrueColor()) ok = false;
+  if (!ok) image.Clear();
   return ok;
 }
 

@@ -2,8 +2,12 @@
 // reader, writer and the two abort routines, all on libjpeg-turbo through jpeg_bridge.h.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
+#include "formats/jpeg_bridge.h"
 #include "image/dib_types.h"
 
 class DIBImage;
@@ -11,6 +15,15 @@ class DIBImage;
 // Reads the file named in `image` with the active decompression set. True when the whole
 // picture was read; on failure the rows decoded so far stay in the picture (if it was made).
 bool JpegReader(DIBImage& image);
+
+// Reads the JPEG file `path` into `image` with `params` (a normal read's; a colour map they
+// point to stays the caller's), touching nothing program-wide: no host, settings, quantizer,
+// progress caption or record of the running read, so any thread may run it. False, the picture
+// empty, whenever the normal reader would have more to do than read: a message or warning of
+// the library, a palette it could not make (our quantizer's work), a picture of more than
+// `pixelCeiling` pixels (0: no ceiling, as PixelCeiling), or `stop` set meanwhile.
+bool JpegReadUnattended(DIBImage& image, const std::string& path, const JpegDecodeParams& params,
+                        uint64_t pixelCeiling, const std::atomic<bool>& stop);
 
 // Reads a thumbnail from `stream` at the scale that suits the box, then fits it into the box.
 // Shows and asks nothing; leaves no picture on failure.

@@ -25,19 +25,22 @@ bool IsSaveFormat(FormatCode code) {
 
 // Fits a freshly loaded picture to the screen when "ResizeOnLoad" asks for it.
 bool ApplyResizeOnLoad(DIBImage& image) {
-  int width = image.Width(), height = image.Height();
   int boxWidth = 0, boxHeight = 0;
   Host().ScreenBox(boxWidth, boxHeight);
-  if (boxWidth < 1 || boxHeight < 1) return true;
-  if (!ResizeOnLoadApplies(TheSettings().resizeOnLoad, width, height, boxWidth, boxHeight))
-    return true;
-  FitSize size = FitIntoBox(width, height, boxWidth, boxHeight);
-  if (image.Resize(size.width, size.height)) return true;
+  if (image.FitToScreenBox(TheSettings().resizeOnLoad, boxWidth, boxHeight)) return true;
   Host().Warn(kNotEnoughMemory);
   return false;
 }
 
 }  // namespace
+
+bool DIBImage::FitToScreenBox(int rule, int boxWidth, int boxHeight) {
+  int width = Width(), height = Height();
+  if (boxWidth < 1 || boxHeight < 1) return true;
+  if (!ResizeOnLoadApplies(rule, width, height, boxWidth, boxHeight)) return true;
+  FitSize size = FitIntoBox(width, height, boxWidth, boxHeight);
+  return Resize(size.width, size.height);
+}
 
 bool DIBImage::LoadFile(const std::string& path) {
   // A file that is never read leaves the shown picture as it was, its name and format too.

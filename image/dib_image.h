@@ -212,6 +212,9 @@ class DIBImage {
 
   // ---- Load and save dispatch (formats/) ----
   bool LoadFile(const std::string& path);
+  // LoadFile's "ResizeOnLoad" step: the picture fitted into a screen box of boxWidth x
+  // boxHeight when `rule` asks for it. False, the picture unchanged, when memory is short.
+  bool FitToScreenBox(int rule, int boxWidth, int boxHeight);
   bool SaveFile(const std::string& path);
   FormatCode DetectFormat();
   FormatCode ReadFileInfo(const std::string& path, int& width, int& height);
