@@ -257,12 +257,11 @@ ComposeResult ComposeContactSheet(DIBImage& sheet, DIBImage& work,
     hooks.fileBegins(cell.path);
     std::unique_ptr<DIBImage> thumbnail;
     ThumbnailOutcome outcome = ahead.Take(i, pump, thumbnail);
-    if (outcome == ThumbnailOutcome::Ready) {
-      PlaceResizedThumbnail(sheet, *thumbnail, cell, style, captions);
-      continue;
-    }
-    if (outcome == ThumbnailOutcome::Cancelled) {
+    if (outcome != ThumbnailOutcome::Declined) {
+      // As after a load: a cancelled wait leaves the cell empty.
       if (hooks.stopping()) return ComposeResult::Stopped;
+      if (outcome == ThumbnailOutcome::Ready)
+        PlaceResizedThumbnail(sheet, *thumbnail, cell, style, captions);
       continue;
     }
     denominator.Set(ContactJpegDenominator(cell.fileWidth, cell.Width()));

@@ -34,7 +34,7 @@ ThumbnailWorkers::ThumbnailWorkers(size_t cells, std::vector<ThumbnailOrder> ord
     }
   }
   if (threads_.empty())
-    for (const ThumbnailOrder& order : orders_) slots_[order.cell].state = State::Declined;
+    for (const ThumbnailOrder& order : orders_) slots_[order.cell].state = State::Unordered;
 }
 
 ThumbnailWorkers::~ThumbnailWorkers() {
@@ -46,13 +46,15 @@ ThumbnailOutcome ThumbnailWorkers::Take(size_t cell, const std::function<bool()>
                                         std::unique_ptr<DIBImage>& thumbnail) {
   std::unique_lock<std::mutex> lock(mutex_);
   Slot& slot = slots_[cell];
+  if (slot.state == State::Unordered) return ThumbnailOutcome::Declined;
+  // Pumped at least once per file, as its load on this thread would.
   auto done = [&slot] { return slot.state != State::Waiting; };
-  while (!delivered_.wait_for(lock, kPumpEvery, done)) {
+  do {
     lock.unlock();
     bool goOn = pump();
     lock.lock();
     if (!goOn) return ThumbnailOutcome::Cancelled;
-  }
+  } while (!delivered_.wait_for(lock, kPumpEvery, done));
   if (slot.state == State::Declined) return ThumbnailOutcome::Declined;
   thumbnail = std::move(slot.thumbnail);
   return ThumbnailOutcome::Ready;

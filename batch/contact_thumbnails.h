@@ -53,15 +53,15 @@ class ThumbnailWorkers {
   ThumbnailWorkers(const ThumbnailWorkers&) = delete;
   ThumbnailWorkers& operator=(const ThumbnailWorkers&) = delete;
 
-  // Cell `cell`'s outcome, once its worker is done; meanwhile `pump` runs every few
-  // milliseconds, and its false ends the wait as Cancelled.
+  // Cell `cell`'s outcome, once its worker is done. A cell with an order first runs `pump`,
+  // and again every few milliseconds while it waits; its false ends the wait as Cancelled.
   ThumbnailOutcome Take(size_t cell, const std::function<bool()>& pump,
                         std::unique_ptr<DIBImage>& thumbnail);
 
  private:
-  enum class State { Waiting, Ready, Declined };
+  enum class State { Unordered, Waiting, Ready, Declined };
   struct Slot {
-    State state = State::Declined;
+    State state = State::Unordered;
     std::unique_ptr<DIBImage> thumbnail;
   };
 
