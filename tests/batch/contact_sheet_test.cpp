@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/process_record.h"
+#include "batch/block_captions.h"
 #include "batch/contact_preview_edit.h"
 #include "batch/contact_sheet.h"
 #include "image/dib_image.h"
@@ -11,14 +12,6 @@
 
 namespace {
 
-// Captions of 6 pixels per character and 10 high, every pixel ink.
-CaptionMask BlockCaption(const std::string& text) {
-  CaptionMask m;
-  m.width = 6 * int(text.size());
-  m.height = 10;
-  m.coverage.assign(size_t(m.width) * 10, 255);
-  return m;
-}
 const CaptionRenderer kBlocks = BlockCaption;
 
 ContactCell CellOfFile(int width, int height, const std::string& path = "a.bmp") {

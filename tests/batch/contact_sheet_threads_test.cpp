@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/process_record.h"
+#include "batch/block_captions.h"
 #include "batch/contact_sheet.h"
 #include "batch/contact_thumbnails.h"
 #include "formats/fit_box.h"
@@ -16,14 +17,6 @@
 #include "support/scratch_files.h"
 
 namespace {
-
-CaptionMask BlockCaption(const std::string& text) {
-  CaptionMask m;
-  m.width = 6 * int(text.size());
-  m.height = 10;
-  m.coverage.assign(size_t(m.width) * 10, 255);
-  return m;
-}
 
 std::string Jpeg(const std::string& name) { return CorpusPath("jpeg/" + name); }
 

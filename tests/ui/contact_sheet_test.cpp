@@ -40,8 +40,10 @@ class ContactSheetTest : public MainWindowTest {
 };
 
 TEST_F(ContactSheetTest, ListBecomesTheUnnamedChangedSheetThatTheCliMakesToo) {
+  // Two JPEG files: both sheets have them read on worker threads.
   std::vector<std::string> files = {WritePicture("One.bmp", 120, 80), WritePicture("two.jpg", 64, 96, FormatCode::Jpeg),
-                                    WritePicture("three.gif", 30, 30, FormatCode::Gif)};
+                                    WritePicture("three.gif", 30, 30, FormatCode::Gif),
+                                    WritePicture("four.jpg", 900, 500, FormatCode::Jpeg)};
   Settings& s = TheSettings();
   s.contaDim = 0;
   s.contaBackR = 10, s.contaBackG = 60, s.contaBackB = 200;
