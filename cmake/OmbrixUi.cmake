@@ -35,6 +35,13 @@ if(OMBRIX_QT_SOURCES)
     target_link_libraries(ombrix_platform_qt PRIVATE ${OMBRIX_XCB_LIBRARY})
     target_compile_definitions(ombrix_platform_qt PRIVATE OMBRIX_HAVE_XCB=1)
   endif()
+  # Font configuration read on a thread of its own at start-up (Qt reads it through fontconfig).
+  find_library(OMBRIX_FONTCONFIG_LIBRARY fontconfig)
+  find_path(OMBRIX_FONTCONFIG_INCLUDE fontconfig/fontconfig.h)
+  if(OMBRIX_FONTCONFIG_LIBRARY AND OMBRIX_FONTCONFIG_INCLUDE)
+    target_link_libraries(ombrix_platform_qt PRIVATE ${OMBRIX_FONTCONFIG_LIBRARY})
+    target_compile_definitions(ombrix_platform_qt PRIVATE OMBRIX_HAVE_FONTCONFIG=1)
+  endif()
 endif()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/shell/main.cpp AND TARGET ombrix_platform_qt)

@@ -6,6 +6,10 @@
 
 #ifdef OMBRIX_HAVE_XCB
 #include <unistd.h>
+
+#include <future>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 #include "platform/qt/qt_xcb.h"
@@ -61,18 +65,53 @@ FrameInsets AskFrame(xcb_connection_t* c, const xcb_screen_t& screen) {
   return frame;
 }
 
+// The display's screen `number`.
+const xcb_screen_t* ScreenNumbered(xcb_connection_t* c, int number) {
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+  for (; it.rem > 0; xcb_screen_next(&it), --number) {
+    if (number == 0) return it.data;
+  }
+  return nullptr;
+}
+
+// Nothing when the display cannot be reached from here.
+std::optional<FrameInsets> AskOnOwnConnection() {
+  int number = 0;
+  xcb_connection_t* c = xcb_connect(nullptr, &number);
+  std::optional<FrameInsets> frame;
+  if (!xcb_connection_has_error(c)) {
+    if (const xcb_screen_t* screen = ScreenNumbered(c, number)) frame = AskFrame(c, *screen);
+  }
+  xcb_disconnect(c);
+  return frame;
+}
+
+std::future<std::optional<FrameInsets>> earlyAnswer;
+
 }  // namespace
+
+void StartFrameQuery() {
+  if (qGuiApp || earlyAnswer.valid() || qgetenv("DISPLAY").isEmpty()) return;
+  try {
+    earlyAnswer = std::async(std::launch::async, AskOnOwnConnection);
+  } catch (const std::system_error&) {
+    // No thread to spare: asked on Qt's connection later.
+  }
+}
 
 FrameInsets WindowManagerFrame() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
   if (!c) return {};
+  std::optional<FrameInsets> early = earlyAnswer.valid() ? earlyAnswer.get() : std::nullopt;
+  if (early) return *early;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   return screen ? AskFrame(c, *screen) : FrameInsets{};
 }
 
 #else
 
+void StartFrameQuery() {}
 FrameInsets WindowManagerFrame() { return {}; }
 
 #endif

@@ -4,6 +4,11 @@
 
 #include "platform/backend.h"
 
+// Asks the window manager on a connection of its own, on a second thread, so that the answer is
+// there by the time Qt has started; before the QApplication exists. Without it the question is
+// asked on Qt's connection when the frame is wanted.
+void StartFrameQuery();
+
 // The frame the window manager would give a normal window (its _NET_FRAME_EXTENTS), or none
 // when there is no X11 window manager that tells.
 FrameInsets WindowManagerFrame();
