@@ -18,6 +18,7 @@
 
 #include "batch/batch_list.h"
 #include "platform/qt/qt_device_pixels.h"
+#include "platform/qt/qt_early_start.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_session.h"
@@ -128,7 +129,9 @@ int main(int argc, char** argv) {
   }
   UseDevicePixels();
   PreferX11OnWayland();
+  StartEarlyWork(argc, argv);
   QApplication app(argc, argv);
+  FinishEarlyWork();
   // Again, without the options Qt has taken for itself.
   CommandOptions options = ParseCommandOptions(argc, argv);
   QtPlatform platform;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "base/texts.h"
@@ -71,6 +72,32 @@ void ClassifyScreen() {
   SetScreenColorDepth(GetDeviceCaps(BITSPIXEL), (GetDeviceCaps(RASTERCAPS) & RC_PALETTE) != 0);
 }
 
+// Pictures up to this size read in a few tens of milliseconds at most.
+constexpr int64_t kQuickPixels = int64_t(8) << 20;
+
+// One picture named alone that reads quickly opens before the window first shows, so that the
+// window appears with it (no empty window first, no resize). A bigger one opens once the
+// window shows, so that its progress menu and cancel are there while it reads.
+bool OpensBeforeShowing(const StartArguments& arguments) {
+  if (arguments.fileNames.size() != 1 || arguments.batchDestination != 0) return false;
+  if (StartsMinimized(arguments.showCommand)) return false;
+  int width = 0, height = 0;
+  DIBImage probe;
+  if (probe.ReadFileInfo(arguments.fileNames.front(), width, height) == FormatCode::NotSupported) return false;
+  return width > 0 && height > 0 && int64_t(width) * height <= kQuickPixels;
+}
+
+void OpenCommandLine(const StartArguments& arguments, bool now) {
+  ShellState& s = TheShellState();
+  s.commandLineFiles = arguments.fileNames;
+  s.commandLineDestination = arguments.batchDestination;
+  if (now) {
+    SendMessage(s.mainWindow, WM_USER, cmd::kOpenCommandLine, 0);
+  } else {
+    PostMessage(s.mainWindow, WM_USER, cmd::kOpenCommandLine, 0);
+  }
+}
+
 }  // namespace
 
 bool StartUp(const StartArguments& arguments) {
@@ -115,6 +142,8 @@ bool StartUp(const StartArguments& arguments) {
   s.startingUp = 0;
   FitWindowToPicture();
   SetCurrentFileName(kUntitled);
+  bool openedFirst = OpensBeforeShowing(arguments);
+  if (openedFirst) OpenCommandLine(arguments, true);
 
   ShowWindow(s.mainWindow, arguments.showCommand);
   UpdateWindow(s.mainWindow);
@@ -125,11 +154,7 @@ bool StartUp(const StartArguments& arguments) {
   s.accelerators = LoadAccelerators("OmbrixMainAccel");
   if (!s.accelerators) WarnMessage("No accelerators");
   if (TheSettings().autoQuantize == 1 && AdviseQuantizing()) SaveAllSettings();
-  if (!arguments.fileNames.empty()) {
-    s.commandLineFiles = arguments.fileNames;
-    s.commandLineDestination = arguments.batchDestination;
-    PostMessage(s.mainWindow, WM_USER, cmd::kOpenCommandLine, 0);
-  }
+  if (!arguments.fileNames.empty() && !openedFirst) OpenCommandLine(arguments, false);
   return true;
 }
 

@@ -1,6 +1,6 @@
 // Start-up and exit on the headless backend: the empty main window with its title, menu and
-// accelerators, the command line handed over from inside the loop, the About box, and the
-// settings file written at exit.
+// accelerators, the command line handed over from inside the loop (a single quick picture
+// opened before the window first shows), the About box, and the settings file written at exit.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "base/ui_host.h"
+#include "image/dib_image.h"
 #include "platform/dialog.h"
 #include "resources/dialog_ids.h"
+#include "shell/main_picture.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "support/scratch_files.h"
@@ -76,6 +78,42 @@ TEST_F(StartupTest, CommandLineIsHandedToTheMainWindowFromInsideTheLoop) {
   while (!found && PeekMessage(msg, PM_REMOVE)) found = msg.message == WM_USER && msg.wParam == 143u;
   ASSERT_TRUE(found);
   EXPECT_EQ(msg.hwnd, s.mainWindow);
+}
+
+// The picture file's header claims w x h true-colour pixels; only the first row follows.
+void WriteBmpHeader(const std::string& path, int w, int h) {
+  DIBImage row;
+  ASSERT_TRUE(row.Create(w, 1, true, nullptr, 0, 0));
+  row.SetFormatCode(FormatCode::WindowsBmp);
+  ASSERT_TRUE(row.SaveFile(path));
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(22);  // biHeight
+  const char height[4] = {char(h & 0xFF), char(h >> 8 & 0xFF), char(h >> 16 & 0xFF), char(h >> 24)};
+  file.write(height, 4);
+}
+
+TEST_F(StartupTest, QuickPictureNamedAloneShowsWithTheWindowAtOnce) {
+  std::string path = (folder / "small.bmp").string();
+  WriteBmpHeader(path, 200, 1);
+  arguments.fileNames = {path};
+  ASSERT_TRUE(StartUp(arguments));
+  ShellState& s = TheShellState();
+  EXPECT_TRUE(s.commandLineFiles.empty()) << "nothing left for the loop";
+  ASSERT_TRUE(MainPicture().HasPicture()) << "read before StartUp returns";
+  EXPECT_EQ(MainPicture().Width(), 200);
+  EXPECT_TRUE(IsWindowVisible(s.mainWindow));
+  RECT r;
+  GetWindowRect(s.mainWindow, r);
+  EXPECT_NE(r, (RECT{10, 10, 330, 410})) << "fitted to the picture, not to no picture";
+}
+
+TEST_F(StartupTest, BigPictureOpensOnceTheWindowShows) {
+  std::string path = (folder / "big.bmp").string();
+  WriteBmpHeader(path, 4000, 3000);  // 12 MP: its progress menu and cancel are wanted
+  arguments.fileNames = {path};
+  ASSERT_TRUE(StartUp(arguments));
+  EXPECT_EQ(TheShellState().commandLineFiles, arguments.fileNames);
+  EXPECT_FALSE(MainPicture().HasPicture());
 }
 
 TEST_F(StartupTest, MinimizedStartKeepsTheWindowIconic) {
