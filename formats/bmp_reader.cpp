@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/file_reads.h"
 #include "colour/quantizer.h"
 #include "formats/bmp_bitfields.h"
 #include "formats/bmp_codec.h"
@@ -420,9 +421,7 @@ bool BmpReader::SeekToPixels() {
   return fseeko(file_, off_t(fileHeader_.pixelOffset), SEEK_SET) == 0 || Fail(kShortFile);
 }
 
-bool BmpReader::ReadBytes(void* buffer, uint64_t bytes) {
-  return std::fread(buffer, 1, size_t(bytes), file_) == bytes;
-}
+bool BmpReader::ReadBytes(void* buffer, uint64_t bytes) { return ReadStreamBytes(file_, buffer, bytes); }
 
 // Rows go to memory bottom-up; a top-down file's first row is the top one.
 uint8_t* BmpReader::MemoryRow(int fileRow) {
