@@ -9,6 +9,7 @@
 #include "formats/bmp_codec.h"
 #include "formats/bmp_header.h"
 #include "formats/byte_order.h"
+#include "formats/joined_stream.h"
 #include "image/codec_session.h"
 #include "image/dib_image.h"
 
@@ -27,12 +28,34 @@ bool ReadBmpFileImage(DIBImage& image, const uint8_t* bytes, size_t size) {
   return BmpReadAsStored(image);
 }
 
+// The file header that makes a packed DIB of `size` bytes a BMP file image.
+std::optional<BmpFileHeader> FileHeaderFor(const uint8_t* dib, size_t size) {
+  std::optional<uint64_t> pixels = PackedDibPixelOffset(dib, size);
+  uint64_t fileSize = kBmpFileHeaderBytes + uint64_t(size);
+  if (!pixels || fileSize > UINT32_MAX) return std::nullopt;
+  BmpFileHeader header;
+  header.fileSize = uint32_t(fileSize);
+  header.pixelOffset = uint32_t(kBmpFileHeaderBytes + *pixels);
+  return header;
+}
+
+// Reads a packed DIB as the file its header makes of it, the DIB read where it lies.
+bool ReadPackedDib(DIBImage& image, const uint8_t* dib, size_t size) {
+  std::optional<BmpFileHeader> header = FileHeaderFor(dib, size);
+  if (!header) return false;
+  uint8_t head[kBmpFileHeaderBytes];
+  StoreBmpFileHeader(*header, head);
+  CodecSession session(image, IoMode::Loading);
+  session.readStream = OpenJoinedBytes(head, sizeof head, dib, size);
+  if (!session.readStream) return false;
+  return BmpReadAsStored(image);
+}
+
 // The picture held in `bytes` (a BMP file image or a packed DIB) into `image`.
 bool ReadClipboardPicture(DIBImage& image, const uint8_t* bytes, size_t size) {
   if (!bytes) return false;
   if (IsBmpFileImage(bytes, size)) return ReadBmpFileImage(image, bytes, size);
-  Block file = BmpFileFromPackedDib(bytes, size);
-  return file && ReadBmpFileImage(image, file.data(), size_t(file.size()));
+  return ReadPackedDib(image, bytes, size);
 }
 
 }  // namespace
@@ -54,15 +77,11 @@ std::optional<uint64_t> PackedDibPixelOffset(const uint8_t* dib, size_t size) {
 }
 
 Block BmpFileFromPackedDib(const uint8_t* dib, size_t size) {
-  std::optional<uint64_t> pixels = PackedDibPixelOffset(dib, size);
-  uint64_t fileSize = kBmpFileHeaderBytes + uint64_t(size);
-  if (!pixels || fileSize > UINT32_MAX) return {};
-  Block file = Block::Allocate(fileSize);
+  std::optional<BmpFileHeader> header = FileHeaderFor(dib, size);
+  if (!header) return {};
+  Block file = Block::Allocate(header->fileSize);
   if (!file) return {};
-  BmpFileHeader header;
-  header.fileSize = uint32_t(fileSize);
-  header.pixelOffset = uint32_t(kBmpFileHeaderBytes + *pixels);
-  StoreBmpFileHeader(header, file.data());
+  StoreBmpFileHeader(*header, file.data());
   std::memcpy(file.data() + kBmpFileHeaderBytes, dib, size);
   return file;
 }

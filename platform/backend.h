@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard.h"
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "platform/screen_capture.h"
@@ -162,10 +163,13 @@ class Backend {
 
   // The clipboard as formats and bytes.
   virtual void ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& contents) = 0;
-  virtual std::map<UINT, std::vector<uint8_t>> ClipboardRead() = 0;
-  // The formats ClipboardRead would return, without converting any contents (the menus ask
-  // after every message).
+  // One format's bytes, converted from what is offered when needed; empty when not offered.
+  virtual ClipboardBytes ClipboardData(UINT format) = 0;
+  // The formats ClipboardData gives, without converting or transferring any contents (the
+  // menus ask after every message).
   virtual std::set<UINT> ClipboardFormats() = 0;
+  // Every offered format with its bytes.
+  std::map<UINT, std::vector<uint8_t>> ClipboardRead();
 
   // Help window: show a page file, or close.
   virtual bool ShowHelpPage(const std::string& pageFile) = 0;

@@ -10,6 +10,7 @@
 
 #include "colour/quantizer.h"
 #include "image/dib_image.h"
+#include "image/pixel_rows.h"
 #include "platform/backend.h"
 
 namespace {
@@ -155,8 +156,12 @@ LogPalette CopySystemPalette() {
   return palette;
 }
 
-Block DibFromDeviceBitmap(const DeviceBitmap& bitmap, const LogPalette* palette, uint64_t* outSize) {
-  if (!bitmap) return {};
+DeviceBitmapView ViewOf(const DeviceBitmap& bitmap) {
+  return {bitmap.width, bitmap.height, bitmap.bitsPerPixel, bitmap.rowBytes, bitmap.bits.data()};
+}
+
+Block DibFromDeviceBitmap(const DeviceBitmapView& bitmap, const LogPalette* palette, uint64_t* outSize) {
+  if (bitmap.width <= 0 || bitmap.height <= 0 || !bitmap.bits) return {};
   bool direct = bitmap.bitsPerPixel > 8;
   uint32_t bits = direct ? 24 : 8;
   uint64_t stride = RowStride(uint64_t(bitmap.width), bits);
@@ -172,28 +177,31 @@ Block DibFromDeviceBitmap(const DeviceBitmap& bitmap, const LogPalette* palette,
   if (bitmap.bitsPerPixel < 8) h.biClrUsed = h.biClrImportant = 1u << bitmap.bitsPerPixel;
   h.Write(block.data());
   uint8_t* rows = block.data() + kHeaderBytes + kColorTableBytes;
-  if (!direct) {
+  // The bitmap's top row is the block's last.
+  PixelRows out{rows + uint64_t(bitmap.height - 1) * stride, -ptrdiff_t(stride)};
+  if (direct) {
+    PixelLayout layout = bitmap.bitsPerPixel == 32 ? PixelLayout::Bgrx : PixelLayout::Bgr;
+    ConvertPixelRows(layout, {bitmap.bits, ptrdiff_t(bitmap.rowBytes)}, out, bitmap.width, bitmap.height);
+  } else {
     std::array<RgbQuad, 256> table = IndexedColours(bitmap.bitsPerPixel, palette);
     std::memcpy(block.data() + kHeaderBytes, table.data(), kColorTableBytes);
-  }
-  int step = bitmap.bitsPerPixel / 8;
-  for (int y = 0; y < bitmap.height; ++y) {
-    const uint8_t* in = bitmap.Row(y);
-    uint8_t* out = rows + uint64_t(bitmap.height - 1 - y) * stride;
-    if (bitmap.bitsPerPixel == 24 || bitmap.bitsPerPixel == 8) {
-      std::memcpy(out, in, size_t(bitmap.width) * size_t(step));
-    } else if (bitmap.bitsPerPixel == 32) {
-      for (int x = 0; x < bitmap.width; ++x, in += 4, out += 3) {
-        out[0] = in[0];
-        out[1] = in[1];
-        out[2] = in[2];
+    for (int y = 0; y < bitmap.height; ++y) {
+      const uint8_t* in = bitmap.Row(y);
+      uint8_t* row = out.first + y * out.step;
+      if (bitmap.bitsPerPixel == 8) {
+        std::memcpy(row, in, size_t(bitmap.width));
+      } else {
+        for (int x = 0; x < bitmap.width; ++x) row[x] = uint8_t(IndexAt(in, x, bitmap.bitsPerPixel));
       }
-    } else {
-      for (int x = 0; x < bitmap.width; ++x) out[x] = uint8_t(IndexAt(in, x, bitmap.bitsPerPixel));
     }
   }
   if (outSize) *outSize = block.size();
   return block;
+}
+
+Block DibFromDeviceBitmap(const DeviceBitmap& bitmap, const LogPalette* palette, uint64_t* outSize) {
+  if (!bitmap) return {};
+  return DibFromDeviceBitmap(ViewOf(bitmap), palette, outSize);
 }
 
 DeviceBitmap DeviceBitmapFromDib(const uint8_t* dib, size_t size, const LogPalette* palette, int slots) {
@@ -240,19 +248,26 @@ std::vector<uint8_t> DeviceBitmapBytes(const DeviceBitmap& bitmap) {
   return bytes;
 }
 
-std::optional<DeviceBitmap> DeviceBitmapFromBytes(const std::vector<uint8_t>& bytes) {
-  if (bytes.size() < kBitmapDescriptionBytes) return std::nullopt;
+std::optional<DeviceBitmapView> DeviceBitmapViewOfBytes(const uint8_t* bytes, size_t size) {
+  if (!bytes || size < kBitmapDescriptionBytes) return std::nullopt;
   int width = int(Get32(&bytes[0])), height = int(Get32(&bytes[4]));
   int bits = Get16(&bytes[14]);
   if (NormalisedDepth(bits) != bits || Get32(&bytes[8]) != DeviceRowBytes(std::max(width, 0), bits)) return std::nullopt;
   if (width <= 0 || height <= 0 || width > DIBImage::kMaxSide || height > DIBImage::kMaxSide) return std::nullopt;
+  uint32_t rowBytes = DeviceRowBytes(width, bits);
+  if (size != kBitmapDescriptionBytes + size_t(rowBytes) * size_t(height)) return std::nullopt;
+  return DeviceBitmapView{width, height, bits, rowBytes, bytes + kBitmapDescriptionBytes};
+}
+
+std::optional<DeviceBitmap> DeviceBitmapFromBytes(const std::vector<uint8_t>& bytes) {
+  std::optional<DeviceBitmapView> view = DeviceBitmapViewOfBytes(bytes.data(), bytes.size());
+  if (!view) return std::nullopt;
   DeviceBitmap bitmap;
-  bitmap.rowBytes = DeviceRowBytes(width, bits);
-  if (bytes.size() != kBitmapDescriptionBytes + size_t(bitmap.rowBytes) * size_t(height)) return std::nullopt;
-  bitmap.width = width;
-  bitmap.height = height;
-  bitmap.bitsPerPixel = bits;
-  bitmap.bits.assign(bytes.begin() + kBitmapDescriptionBytes, bytes.end());
+  bitmap.width = view->width;
+  bitmap.height = view->height;
+  bitmap.bitsPerPixel = view->bitsPerPixel;
+  bitmap.rowBytes = view->rowBytes;
+  bitmap.bits.assign(view->bits, bytes.data() + bytes.size());
   return bitmap;
 }
 

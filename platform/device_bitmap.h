@@ -24,6 +24,18 @@ struct DeviceBitmap {
   const uint8_t* Row(int y) const { return bits.data() + size_t(y) * rowBytes; }
 };
 
+// A device bitmap's rows held elsewhere (the clipboard's bytes), looked at without copying.
+struct DeviceBitmapView {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;
+  uint32_t rowBytes = 0;
+  const uint8_t* bits = nullptr;  // rows top-down
+
+  const uint8_t* Row(int y) const { return bits + size_t(y) * rowBytes; }
+};
+DeviceBitmapView ViewOf(const DeviceBitmap& bitmap);
+
 // A zeroed bitmap of width x height at `bitsPerPixel`; empty when a side is not positive or
 // memory is short.
 DeviceBitmap CreateCompatibleBitmap(int width, int height, int bitsPerPixel);
@@ -37,6 +49,7 @@ LogPalette CopySystemPalette();
 // from 24- and 32-bit bitmaps; 8 bits from 8-bit ones, coloured by `palette` (null: the
 // system palette); 1- and 4-bit bitmaps are widened to 8 bits with their 2 or 16 colours.
 // `outSize` receives the block's size. Empty for an empty bitmap or when memory is short.
+Block DibFromDeviceBitmap(const DeviceBitmapView& bitmap, const LogPalette* palette, uint64_t* outSize = nullptr);
 Block DibFromDeviceBitmap(const DeviceBitmap& bitmap, const LogPalette* palette, uint64_t* outSize = nullptr);
 // A bitmap at the screen's depth of a DIB (header, `slots` colour-table entries, rows): the
 // picture's own blocks pass 256 slots, a packed DIB its colour count. On an 8-bit screen the
@@ -49,5 +62,7 @@ DeviceBitmap DeviceBitmapFromDib(const uint8_t* dib, size_t size, const LogPalet
 // entry count, then red, green, blue, flags per entry).
 std::vector<uint8_t> DeviceBitmapBytes(const DeviceBitmap& bitmap);
 std::optional<DeviceBitmap> DeviceBitmapFromBytes(const std::vector<uint8_t>& bytes);
+// The bitmap inside CF_BITMAP's bytes, checked as DeviceBitmapFromBytes checks them.
+std::optional<DeviceBitmapView> DeviceBitmapViewOfBytes(const uint8_t* bytes, size_t size);
 std::vector<uint8_t> PaletteBytes(const LogPalette& palette);
 std::optional<LogPalette> PaletteFromBytes(const std::vector<uint8_t>& bytes);

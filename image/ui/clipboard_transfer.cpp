@@ -19,7 +19,8 @@ bool ReadClipboardPicture(DIBImage& pasted, HWND owner) {
   if (!OpenClipboard(owner)) return false;
   bool read = false;
   if (IsClipboardFormatAvailable(CF_DIB)) {
-    std::vector<uint8_t> bytes = GetClipboardData(CF_DIB);
+    // Read where the clipboard holds it: a copy of a large picture costs more than the read.
+    ClipboardBytes bytes = GetClipboardBytes(CF_DIB);
     read = !bytes.empty() && pasted.PastePackedDib(bytes.data(), bytes.size());
   } else if (IsClipboardFormatAvailable(CF_BITMAP)) {
     pasted.Attach(TakeDeviceBitmap());

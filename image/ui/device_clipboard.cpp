@@ -26,7 +26,9 @@ bool PutDeviceBitmap(const DIBImage& picture) {
 }
 
 Block TakeDeviceBitmap() {
-  std::optional<DeviceBitmap> bitmap = DeviceBitmapFromBytes(GetClipboardData(CF_BITMAP));
+  // The rows are read where the clipboard holds them.
+  ClipboardBytes bytes = GetClipboardBytes(CF_BITMAP);
+  std::optional<DeviceBitmapView> bitmap = DeviceBitmapViewOfBytes(bytes.data(), bytes.size());
   if (!bitmap) return {};
   std::optional<LogPalette> palette = PaletteFromBytes(GetClipboardData(CF_PALETTE));
   // Without a palette the bitmap's indexes are the system palette's.

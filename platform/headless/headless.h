@@ -138,7 +138,11 @@ class HeadlessPlatform : public Backend {
   void ShowCursorShape(HCURSOR cursor) override { shownCursor = cursor; }
   POINT CursorPos() override { return cursorPos; }
   void ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& contents) override { clipboard = contents; }
-  std::map<UINT, std::vector<uint8_t>> ClipboardRead() override { return clipboard; }
+  // Copied out, as a transfer from the system's clipboard is.
+  ClipboardBytes ClipboardData(UINT format) override {
+    auto it = clipboard.find(format);
+    return it == clipboard.end() ? ClipboardBytes{} : ClipboardBytes(it->second);
+  }
   std::set<UINT> ClipboardFormats() override {
     std::set<UINT> formats;
     for (const auto& entry : clipboard) formats.insert(entry.first);

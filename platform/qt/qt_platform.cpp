@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSysInfo>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include <unordered_map>
 
 #include "image/dib_types.h"
+#include "image/pixel_rows.h"
 #include "platform/clipboard.h"
 #include "platform/device_bitmap.h"
 #include "platform/platform_state.h"
@@ -97,27 +99,38 @@ QImage ImageFromPackedDib(const std::vector<uint8_t>& dib) {
   return image;
 }
 
-// A picture as a 24-bit packed DIB.
-std::vector<uint8_t> PackedDibFromImage(const QImage& source) {
-  QImage image = source.convertToFormat(QImage::Format_RGB888);
-  uint64_t stride = RowStride(uint64_t(image.width()), 24);
-  std::vector<uint8_t> dib(40 + stride * uint64_t(image.height()));
+// The layout of a Qt image's bytes when its rows can be converted as they are.
+std::optional<PixelLayout> DirectLayout(const QImage& image) {
+  bool littleEndian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+  // 32-bit pixels are 0xffRRGGBB words, so blue comes first in memory.
+  if (image.format() == QImage::Format_RGB32 && littleEndian) return PixelLayout::Bgrx;
+  if (image.format() == QImage::Format_RGB888) return PixelLayout::Rgb;
+  return std::nullopt;
+}
+
+// A picture as a 24-bit packed DIB in a block of its own; images Qt holds in another format
+// are made 24-bit by Qt first.
+ClipboardBytes PackedDibFromImage(const QImage& source) {
+  std::optional<PixelLayout> layout = DirectLayout(source);
+  QImage image = layout ? source : source.convertToFormat(QImage::Format_RGB888);
+  if (image.isNull()) return {};
+  int width = image.width(), height = image.height();
+  uint64_t stride = RowStride(uint64_t(width), 24);
+  auto dib = std::make_shared<Block>(Block::Allocate(kHeaderBytes + stride * uint64_t(height)));
+  if (!*dib) return {};
   BitmapInfoHeader h;
-  h.biWidth = image.width();
-  h.biHeight = image.height();
+  h.biWidth = width;
+  h.biHeight = height;
   h.biBitCount = 24;
-  h.biSizeImage = uint32_t(stride * uint64_t(image.height()));
-  h.Write(dib.data());
-  for (int y = 0; y < image.height(); ++y) {
-    const uint8_t* in = image.constScanLine(y);
-    uint8_t* out = dib.data() + 40 + uint64_t(image.height() - 1 - y) * stride;
-    for (int x = 0; x < image.width(); ++x) {
-      out[3 * x] = in[3 * x + 2];
-      out[3 * x + 1] = in[3 * x + 1];
-      out[3 * x + 2] = in[3 * x];
-    }
-  }
-  return dib;
+  h.biSizeImage = uint32_t(stride * uint64_t(height));
+  h.Write(dib->data());
+  // The image's top row is the DIB's last.
+  PixelRows rows{dib->data() + kHeaderBytes + uint64_t(height - 1) * stride, -ptrdiff_t(stride)};
+  ConvertPixelRows(layout.value_or(PixelLayout::Rgb), {image.constBits(), ptrdiff_t(image.bytesPerLine())}, rows,
+                   width, height);
+  const uint8_t* bytes = dib->data();
+  size_t size = size_t(dib->size());
+  return ClipboardBytes(std::move(dib), bytes, size);
 }
 
 // CF_BITMAP (and CF_PALETTE) as the plain picture other programs read.
@@ -677,34 +690,46 @@ void QtPlatform::ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& co
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::map<UINT, std::vector<uint8_t>> QtPlatform::ClipboardRead() {
-  std::map<UINT, std::vector<uint8_t>> contents;
+ClipboardBytes QtPlatform::ClipboardData(UINT format) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!data) return contents;
-  QByteArray bmp = data->data("image/bmp");
-  if (IsBmpFile(bmp)) {
-    contents[CF_DIB].assign(bmp.begin() + kBmpFileHeaderBytes, bmp.end());
-  } else if (data->hasImage()) {
-    QImage image = qvariant_cast<QImage>(data->imageData());
-    contents[CF_DIB] = PackedDibFromImage(image);
-    contents[CF_BITMAP] = DeviceBitmapBytes(DeviceBitmapFromImage(image));
+  if (!data) return {};
+  switch (format) {
+    case CF_DIB: {
+      // A BMP file is the packed DIB behind its file header, taken as it came; a plain image
+      // (another program's PNG or JPEG, decoded by Qt) is converted.
+      if (data->hasFormat("image/bmp")) {
+        auto bmp = std::make_shared<const QByteArray>(data->data("image/bmp"));
+        if (IsBmpFile(*bmp)) {
+          const auto* bytes = reinterpret_cast<const uint8_t*>(bmp->constData()) + kBmpFileHeaderBytes;
+          size_t size = size_t(bmp->size()) - kBmpFileHeaderBytes;
+          return ClipboardBytes(std::move(bmp), bytes, size);
+        }
+      }
+      if (!data->hasImage()) return {};
+      return PackedDibFromImage(qvariant_cast<QImage>(data->imageData()));
+    }
+    case CF_BITMAP:
+      if (!data->hasImage()) return {};
+      return ClipboardBytes(DeviceBitmapBytes(DeviceBitmapFromImage(qvariant_cast<QImage>(data->imageData()))));
+    case CF_TEXT: {
+      if (!data->hasText()) return {};
+      QByteArray text = data->text().toLocal8Bit();
+      return ClipboardBytes(std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    default:
+      return {};
   }
-  if (data->hasText()) {
-    QByteArray text = data->text().toLocal8Bit();
-    contents[CF_TEXT].assign(text.begin(), text.end());
-  }
-  return contents;
 }
 
 std::set<UINT> QtPlatform::ClipboardFormats() {
   std::set<UINT> formats;
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data) return formats;
-  if (data->hasFormat("image/bmp") && IsBmpFile(data->data("image/bmp"))) {
-    formats.insert(CF_DIB);
-  } else if (data->hasImage()) {
-    formats.insert({CF_DIB, CF_BITMAP});
-  }
+  // Asked of the offer's list alone: a BMP file is judged when it is read, so another
+  // program's picture is not transferred each time the menus are brought up to date.
+  bool image = data->hasImage();
+  if (image || data->hasFormat("image/bmp")) formats.insert(CF_DIB);
+  if (image) formats.insert(CF_BITMAP);
   if (data->hasText()) formats.insert(CF_TEXT);
   return formats;
 }

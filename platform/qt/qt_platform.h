@@ -57,7 +57,7 @@ class QtPlatform : public Backend {
   void CaptureChanged(HWND hwnd) override;
   void FocusChanged(HWND hwnd) override;
   void ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& contents) override;
-  std::map<UINT, std::vector<uint8_t>> ClipboardRead() override;
+  ClipboardBytes ClipboardData(UINT format) override;
   std::set<UINT> ClipboardFormats() override;
   bool ShowHelpPage(const std::string& pageFile) override;
   void CloseHelp() override;
