@@ -102,9 +102,11 @@ QImage ImageFromPackedDib(const std::vector<uint8_t>& dib) {
 // The layout of a Qt image's bytes when its rows can be converted as they are.
 std::optional<PixelLayout> DirectLayout(const QImage& image) {
   bool littleEndian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
-  // 32-bit pixels are 0xffRRGGBB words, so blue comes first in memory.
-  if (image.format() == QImage::Format_RGB32 && littleEndian) return PixelLayout::Bgrx;
-  if (image.format() == QImage::Format_RGB888) return PixelLayout::Rgb;
+  // 32-bit pixels are 0xAARRGGBB words, so blue comes first in memory; alpha is left out, as
+  // Qt's own conversion to 24 bits does.
+  QImage::Format format = image.format();
+  if ((format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) && littleEndian) return PixelLayout::Bgrx;
+  if (format == QImage::Format_RGB888) return PixelLayout::Rgb;
   return std::nullopt;
 }
 

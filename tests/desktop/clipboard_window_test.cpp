@@ -1,11 +1,12 @@
 // The clipboard between the viewer and another program (xclip) on a private X server: a picture
-// copied in the viewer is taken as PNG with the same pixels, and a PNG another program offers
-// pastes into the viewer and goes back out unchanged.
+// copied in the viewer is taken as PNG with the same pixels, and a PNG or BMP another program
+// offers pastes into the viewer and goes back out unchanged.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -75,10 +76,21 @@ TEST_F(ClipboardWindowTest, CopiedPictureReachesAnotherProgramAsPng) {
   EXPECT_EQ(DifferentPixels(picture, taken), 0);
 }
 
-TEST_F(ClipboardWindowTest, PngFromAnotherProgramPastesAndGoesBackOutUnchanged) {
-  std::string offered = RampPicture("offered.png");
+struct OfferedType {
+  const char* name;
+  const char* mimeType;
+  const char* extension;
+  friend void PrintTo(const OfferedType& t, std::ostream* os) { *os << t.name; }
+};
+
+class OtherProgramPictureTest : public ClipboardWindowTest, public ::testing::WithParamInterface<OfferedType> {};
+
+// The picture's odd width pads every 24-bit row.
+TEST_P(OtherProgramPictureTest, PastesAndGoesBackOutUnchanged) {
+  std::string offered = RampPicture(std::string("offered.") + GetParam().extension);
   otherProgram = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"/usr/bin/xclip", "-quiet", "-selection", "clipboard", "-t", "image/png", "-i", offered},
+      std::vector<std::string>{"/usr/bin/xclip", "-quiet", "-selection", "clipboard", "-t", GetParam().mimeType, "-i",
+                               offered},
       std::vector<std::string>{Env()});
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   // Without a picture, Paste makes the clipboard's picture the viewer's picture.
@@ -91,5 +103,9 @@ TEST_F(ClipboardWindowTest, PngFromAnotherProgramPastesAndGoesBackOutUnchanged) 
   ASSERT_TRUE(ReadClipboardPng(back)) << "no PNG on the clipboard after Copy";
   EXPECT_EQ(DifferentPixels(offered, back), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Offers, OtherProgramPictureTest,
+                         ::testing::Values(OfferedType{"Png", "image/png", "png"}, OfferedType{"Bmp", "image/bmp", "bmp"}),
+                         [](const ::testing::TestParamInfo<OfferedType>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <functional>
 #include <ostream>
 #include <set>
+#include <vector>
 
 #include "platform/clipboard.h"
 #include "platform/device_bitmap.h"
+#include "image/dib_types.h"
 #include "platform/qt/qt_platform.h"
 
 namespace {
@@ -108,6 +110,91 @@ TEST(QtDeviceBitmapClipboard, DeviceBitmapIsAPlainImageForOthersAndComesBack) {
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(std::memcmp(back->Row(y) + 4 * x, bitmap.Row(y) + 4 * x, 3), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The packed DIB of another program's picture, as it was made before the rows were converted
+// where Qt holds them: Qt makes the image 24-bit, then each pixel is swapped into the
+// bottom-up rows.
+std::vector<uint8_t> SlowPackedDib(const QImage& source) {
+  QImage image = source.convertToFormat(QImage::Format_RGB888);
+  size_t stride = size_t((image.width() * 3 + 3) & ~3);
+  std::vector<uint8_t> rows(stride * size_t(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const uint8_t* in = image.constScanLine(y);
+    uint8_t* out = rows.data() + size_t(image.height() - 1 - y) * stride;
+    for (int x = 0; x < image.width(); ++x) {
+      out[3 * x] = in[3 * x + 2];
+      out[3 * x + 1] = in[3 * x + 1];
+      out[3 * x + 2] = in[3 * x];
+    }
+  }
+  return rows;
+}
+
+// A picture of `format` whose every pixel differs from its neighbours (and whose alpha, where
+// it has one, is not opaque).
+QImage OddPicture(QImage::Format format, int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgba(x * 37 + y, y * 53 + x * 3, (x ^ y) * 11, 40 + x + y));
+  }
+  return image.convertToFormat(format);
+}
+
+struct ImageCase {
+  const char* name;
+  QImage::Format format;
+  int width;
+  int height;
+  friend void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class QtClipboardImageDib : public ::testing::TestWithParam<ImageCase> {
+ protected:
+  QtPlatform platform;
+};
+
+TEST_P(QtClipboardImageDib, PlainImageGivesTheRowsOfTheSlowConversion) {
+  const ImageCase& c = GetParam();
+  QImage image = OddPicture(c.format, c.width, c.height);
+  auto* data = new QMimeData;
+  data->setImageData(image);
+  QGuiApplication::clipboard()->setMimeData(data);
+  ClipboardBytes dib = platform.ClipboardData(CF_DIB);
+  ASSERT_GT(dib.size(), 40u);
+  BitmapInfoHeader h = BitmapInfoHeader::Read(dib.data());
+  EXPECT_EQ(h.biWidth, c.width);
+  EXPECT_EQ(h.biHeight, c.height);
+  EXPECT_EQ(h.biBitCount, 24);
+  EXPECT_EQ(std::vector<uint8_t>(dib.data() + 40, dib.data() + dib.size()), SlowPackedDib(image));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, QtClipboardImageDib,
+    ::testing::Values(ImageCase{"Rgb32OddWidth", QImage::Format_RGB32, 7, 5},
+                      ImageCase{"Rgb32Large", QImage::Format_RGB32, 1001, 600},
+                      ImageCase{"Argb32", QImage::Format_ARGB32, 5, 3},
+                      ImageCase{"Argb32Premultiplied", QImage::Format_ARGB32_Premultiplied, 5, 3},
+                      ImageCase{"Rgb888OddWidth", QImage::Format_RGB888, 9, 4},
+                      ImageCase{"Indexed8", QImage::Format_Indexed8, 6, 3},
+                      ImageCase{"Rgb16", QImage::Format_RGB16, 3, 2}),
+    [](const ::testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.name); });
+
+// Another program's BMP file is taken as it came: the packed DIB is the bytes behind the file
+// header.
+TEST(QtClipboardBmp, BmpFileGivesTheBytesBehindItsFileHeader) {
+  QtPlatform platform;
+  QByteArray bmp = BmpFileOf(OddPicture(QImage::Format_RGB32, 5, 3));
+  auto* data = new QMimeData;
+  data->setData("image/bmp", bmp);
+  QGuiApplication::clipboard()->setMimeData(data);
+  ClipboardBytes dib = platform.ClipboardData(CF_DIB);
+  EXPECT_EQ(std::vector<uint8_t>(dib.data(), dib.data() + dib.size()),
+            std::vector<uint8_t>(bmp.begin() + 14, bmp.end()));
 }
 
 }  // namespace
