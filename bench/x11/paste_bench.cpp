@@ -1,7 +1,7 @@
 // Paste of a 24-megapixel picture through the Qt backend on a private X server, from the Paste
 // command to the new picture painted: copied by the viewer itself in each "CopyClipbdFmt"
 // form, and offered by another program (xclip) as PNG and as BMP. Beside them, what decoding
-// the same PNG costs Qt alone, the floor of the PNG paste.
+// the same PNG costs Qt alone, the floor of the PNG paste, and what Copy costs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -108,6 +108,15 @@ void BM_PasteOwnCopy(benchmark::State& state) {
   TimePastes(state);
 }
 BENCHMARK(BM_PasteOwnCopy)->Arg(kCopyDeviceIndependent)->Arg(kCopyDeviceDependent)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Copy of the same picture, for comparison: what it costs to make the offer.
+void BM_CopyOwnPicture(benchmark::State& state) {
+  if (!ViewerReady(state)) return;
+  DIBImage picture;
+  bench::MakePhoto(picture, kWidth, kHeight);
+  for (auto _ : state) benchmark::DoNotOptimize(CopyToClipboard(picture, int(state.range(0)), MainWindow()));
+}
+BENCHMARK(BM_CopyOwnPicture)->Arg(kCopyDeviceIndependent)->Arg(kCopyDeviceDependent)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The photograph as a file of `format` ("PNG", "BMP") in memory-backed storage.
 std::string PhotoFile(const char* format) {

@@ -676,12 +676,8 @@ void QtPlatform::ClipboardReplace(const std::map<UINT, std::vector<uint8_t>>& co
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     data->setData("image/bmp", bmp);
-    // Most programs take pictures from the clipboard as PNG.
-    QByteArray png;
-    QBuffer pngBuffer(&png);
-    pngBuffer.open(QIODevice::WriteOnly);
-    image.save(&pngBuffer, "PNG");
-    data->setData("image/png", png);
+    // Qt offers the image as PNG (which most programs take) and in its other formats too,
+    // encoded only when a program asks: a PNG of a large picture takes seconds to make.
     data->setImageData(image);
   } else if (auto bitmap = contents.find(CF_BITMAP); bitmap != contents.end()) {
     data->setImageData(ImageFromDeviceBitmap(bitmap->second, contents));
