@@ -175,6 +175,7 @@ void BM_QtDecodePng(benchmark::State& state) {
     QImage image = QImage::fromData(bytes, "PNG");
     benchmark::DoNotOptimize(image.constBits());
   }
+  state.counters["file_MB"] = double(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_QtDecodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
