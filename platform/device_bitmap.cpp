@@ -211,9 +211,11 @@ DeviceBitmap DeviceBitmapFromDib(const uint8_t* dib, size_t size, const LogPalet
   bool known = bits == 1 || bits == 4 || bits == 8 || bits == 24;
   if (h.biSize != kHeaderBytes || h.biCompression != 0 || !known || h.biWidth <= 0 || h.biHeight == 0) return {};
   int width = h.biWidth, height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-  slots = bits == 24 ? 0 : std::min(slots, 1 << bits);
-  uint64_t stride = RowStride(uint64_t(width), uint32_t(bits));
+  // The rows follow every slot the DIB holds, also the unused colour area of a true-colour
+  // picture block; only the slots the depth can index are colours.
   uint64_t rowsAt = kHeaderBytes + uint64_t(std::max(slots, 0)) * 4;
+  int colours = bits == 24 ? 0 : std::min(slots, 1 << bits);
+  uint64_t stride = RowStride(uint64_t(width), uint32_t(bits));
   if (rowsAt + stride * uint64_t(height) > size) return {};
   DeviceBitmap bitmap = CreateCompatibleBitmap(width, height, ScreenBitmapDepth());
   if (!bitmap) return {};
@@ -226,7 +228,7 @@ DeviceBitmap DeviceBitmapFromDib(const uint8_t* dib, size_t size, const LogPalet
     const uint8_t* in = dib + rowsAt + uint64_t(stored) * stride;
     uint8_t* out = bitmap.Row(y);
     for (int x = 0; x < width; ++x) {
-      RgbQuad c = DibColourAt(in, x, bits, table, slots);
+      RgbQuad c = DibColourAt(in, x, bits, table, colours);
       if (nearest) {
         PutIndex(out, x, depth, nearest->Of(c));
       } else {

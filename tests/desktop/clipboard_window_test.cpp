@@ -1,11 +1,12 @@
 // The clipboard between the viewer and another program (xclip) on a private X server: a picture
-// copied in the viewer is taken as PNG with the same pixels, and a PNG or BMP another program
-// offers pastes into the viewer and goes back out unchanged.
+// copied in the viewer, in either form, is taken as PNG with the same pixels, and a PNG or BMP
+// another program offers pastes into the viewer and goes back out unchanged.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -67,7 +68,14 @@ class ClipboardWindowTest : public ::testing::Test {
   std::unique_ptr<ChildProcess> viewer, otherProgram;
 };
 
-TEST_F(ClipboardWindowTest, CopiedPictureReachesAnotherProgramAsPng) {
+class CopiedFormTest : public ClipboardWindowTest, public ::testing::WithParamInterface<int> {};
+
+// arg: "CopyClipbdFmt", 140 the packed DIB, 139 the device-dependent form.
+TEST_P(CopiedFormTest, CopiedPictureReachesAnotherProgramAsPng) {
+  std::ofstream(scratch.File("ombrix.ini"))
+      << "[Ombrix for Windows]\nAuthor=The Ombrix developers\n"
+      << "Copyright=Copyright (C) The Ombrix developers\nVersion=1.6\n"
+      << "[Options]\nCopyClipbdFmt=" << GetParam() << "\n";
   std::string picture = RampPicture("ramp.bmp");
   StartViewer({"--command", "161", picture});
   ASSERT_TRUE(x.WaitForWindow("(23x17x16.7 million)", kSettleMs)) << "the viewer did not show the picture";
@@ -75,6 +83,11 @@ TEST_F(ClipboardWindowTest, CopiedPictureReachesAnotherProgramAsPng) {
   ASSERT_TRUE(ReadClipboardPng(taken)) << "no PNG on the clipboard";
   EXPECT_EQ(DifferentPixels(picture, taken), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopiedFormTest, ::testing::Values(140, 139),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 139 ? std::string("DeviceDependent") : std::string("PackedDib");
+                         });
 
 struct OfferedType {
   const char* name;
