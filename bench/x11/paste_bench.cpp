@@ -31,8 +31,8 @@ namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;
 
-// The X server and the viewer on it, started once per process; null when the server could
-// not start.
+// The X server and the viewer on it, started once per process; without a server (Ok() false)
+// the viewer is not started.
 XSession* StartViewerOnX() {
   static XSession* session = [] {
     auto* x = new XSession(1920, 1080);  // lives to the end of the process
