@@ -137,10 +137,11 @@ ClipboardBytes PackedDibFromImage(const QImage& source) {
 
 // CF_BITMAP (and CF_PALETTE) as the plain picture other programs read.
 QImage ImageFromDeviceBitmap(const std::vector<uint8_t>& bytes, const std::map<UINT, std::vector<uint8_t>>& contents) {
-  std::optional<DeviceBitmap> bitmap = DeviceBitmapFromBytes(bytes);
+  // Read where the contents hold them; the image makes its own copy.
+  std::optional<DeviceBitmapView> bitmap = DeviceBitmapViewOfBytes(bytes.data(), bytes.size());
   if (!bitmap) return {};
   if (bitmap->bitsPerPixel == 32) {
-    return QImage(bitmap->bits.data(), bitmap->width, bitmap->height, int(bitmap->rowBytes), QImage::Format_RGB32).copy();
+    return QImage(bitmap->bits, bitmap->width, bitmap->height, int(bitmap->rowBytes), QImage::Format_RGB32).copy();
   }
   std::optional<LogPalette> palette;
   if (auto p = contents.find(CF_PALETTE); p != contents.end()) palette = PaletteFromBytes(p->second);
