@@ -3,10 +3,10 @@
 // arg: threads (0 = the machine's cores, 2 = two threads).
 #include <benchmark/benchmark.h>
 
+#include "base/row_bands.h"
 #include "bench_pictures.h"
 #include "image/dib_image.h"
 #include "retouch/macro_run.h"
-#include "retouch/row_bands.h"
 
 namespace {
 

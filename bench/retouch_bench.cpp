@@ -4,12 +4,12 @@
 // arg: threads (0 = the machine's cores, 1 = one thread).
 #include <benchmark/benchmark.h>
 
+#include "base/row_bands.h"
 #include "bench_pictures.h"
 #include "image/dib_image.h"
 #include "retouch/color_adjust.h"
 #include "retouch/gray_negative.h"
 #include "retouch/retouch_context.h"
-#include "retouch/row_bands.h"
 #include "retouch/tone_retouch.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "retouch/row_bands.h"
+#include "base/row_bands.h"
 
 namespace {
 

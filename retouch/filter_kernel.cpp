@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "retouch/row_bands.h"
+#include "base/row_bands.h"
 
 namespace {
 

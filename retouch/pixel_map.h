@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "retouch/row_bands.h"
+#include "base/row_bands.h"
 
 // The rows of a true-colour picture: `source` and `destination` both `height` rows of
 // `stride` bytes. fn(const uint8_t* bgrIn, uint8_t* bgrOut) maps one pixel; it is called from

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "base/row_bands.h"
 #include "image/pixel_rows.h"
-#include "retouch/row_bands.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "base/row_bands.h"
 #include "retouch/color_adjust.h"
 #include "retouch/retouch_context.h"
-#include "retouch/row_bands.h"
 #include "retouch/tone_retouch.h"
 #include "retouch_pictures.h"
 #include "support/recording_host.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "retouch/row_bands.h"
+#include "base/row_bands.h"
 
 namespace {
 

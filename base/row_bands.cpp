@@ -1,7 +1,7 @@
 // Row bands on std::threads: one thread per band beyond the first. Nothing here allocates
 // except the threads themselves, and a thread that cannot be started only means that its band
 // is worked on the calling thread, so a pass never fails for want of memory.
-#include "retouch/row_bands.h"
+#include "base/row_bands.h"
 
 #include <algorithm>
 #include <array>
