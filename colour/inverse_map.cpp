@@ -98,3 +98,32 @@ void Quantizer::State::FillInverseCell(int r, int g, int b) {
       for (int l = 0; l < kGroupSide; ++l, ++k)
         histogram[CellIndex(base[0] + i, base[1] + j, base[2] + l)] = uint16_t(best[k] + 1);
 }
+
+namespace {
+
+// Whether any cell of the group holding cell (r, g, b) (the group's first cell) is unknown.
+bool GroupHasUnknownCell(const std::array<uint16_t, quantizer_detail::kCellCount>& cells, int r,
+                         int g, int b) {
+  for (int i = 0; i < kGroupSide; ++i)
+    for (int j = 0; j < kGroupSide; ++j)
+      for (int l = 0; l < kGroupSide; ++l)
+        if (cells[size_t(CellIndex(r + i, g + j, b + l))] == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void Quantizer::State::PrepareWalkColours() {
+  constexpr int kSide = quantizer_detail::kCellsPerAxis;
+  for (int r = 0; r < kSide; r += kGroupSide)
+    for (int g = 0; g < kSide; g += kGroupSide)
+      for (int b = 0; b < kSide; b += kGroupSide)
+        if (GroupHasUnknownCell(histogram, r, g, b)) FillInverseCell(r, g, b);
+  for (int cell = 0; cell < quantizer_detail::kCellCount; ++cell) {
+    // As Lookup reads a cell: a count left by a prescan over a live cache stays in the map.
+    int index = (histogram[size_t(cell)] - 1) & 0xFF;
+    const RgbQuad& q = colorMap[size_t(index)];
+    walkColours[size_t(cell)] = quantizer_detail::WalkColour{q.red, q.green, q.blue, uint8_t(index)};
+  }
+  walkColoursReady = true;
+}

@@ -13,6 +13,7 @@
 
 using quantizer_detail::CellIndex;
 using quantizer_detail::kCellCount;
+using quantizer_detail::kMostSixteenths;
 
 // Blue, green, red, 0: black, the dark colours, greys, then the bright colours and white.
 const RgbQuad Windows16Table[16] = {
@@ -63,6 +64,12 @@ Quantizer::State::State() {
   errorRows.assign(size_t(quantizer_detail::kInitialErrorWidth + 2) * 3, 0);
   for (int e = -255; e <= 255; ++e) errorLimit[e + 255] = int16_t(LimitedError(e));
   for (int v = -256; v < 512; ++v) clampTable[v + 256] = uint8_t(std::clamp(v, 0, 255));
+  for (int s = -kMostSixteenths; s <= kMostSixteenths; ++s)
+    limitedError[size_t(s + kMostSixteenths)] = int8_t(errorLimit[size_t(((s + 8) >> 4) + 255)]);
+  constexpr int kPlace[3] = {10, 5, 0};  // red, green, blue in the cell index
+  for (int axis = 0; axis < 3; ++axis)
+    for (int v = 0; v < 768; ++v)
+      cellPart[size_t(axis)][size_t(v)] = uint32_t((clampTable[size_t(v)] >> 3) << kPlace[axis]);
 }
 
 // Row loops shared by the 24-bit and 8-bit forms; templates so each pixel costs no call.
@@ -91,15 +98,16 @@ bool Quantizer::State::EnsureErrorRows(int width) {
 namespace {
 
 // The running sums of one colour component along a dithered row, in sixteenths of an error.
+// Pointer-sized, as they index the walk's tables.
 struct ErrorCarry {
-  int cur = 0;            // 7 x the last error, for the next pixel of the walk
-  int below = 0;          // the last error: its 1 x share for the slot below and ahead of it
-  int belowPrevious = 0;  // the slot under the last pixel so far (1 x before it, 5 x its own)
+  ptrdiff_t cur = 0;            // 7 x the last error, for the next pixel of the walk
+  ptrdiff_t below = 0;          // the last error: its 1 x share for the slot below and ahead of it
+  ptrdiff_t belowPrevious = 0;  // the slot under the last pixel so far (1 x before it, 5 x its own)
 
   // Takes this pixel's error (adding its 3 x completes the slot under the previous pixel) and
   // returns that finished slot.
-  int Spread(int e) {
-    int behind = belowPrevious + 3 * e;
+  ptrdiff_t Spread(ptrdiff_t e) {
+    ptrdiff_t behind = belowPrevious + 3 * e;
     belowPrevious = below + 5 * e;
     below = e;
     cur = 7 * e;
@@ -131,6 +139,7 @@ void Quantizer::State::DitherPixels(const Pixels& pixels, uint8_t* destination, 
     slot = 0;
     rowParity = 1;
   }
+  if (!walkColoursReady) PrepareWalkColours();
   if (colorMapCount > 16)
     DitherWalk<true>(pixels, destination, width, x, slot, direction);
   else
@@ -140,12 +149,18 @@ void Quantizer::State::DitherPixels(const Pixels& pixels, uint8_t* destination, 
 template <bool kLimit, class Pixels>
 void Quantizer::State::DitherWalk(const Pixels& pixels, uint8_t* destination, int width, int x,
                                   int slot, int direction) {
-  const int16_t* limited = errorLimit.data() + 255;
+  const int8_t* limited = limitedError.data() + kMostSixteenths;
   const uint8_t* clamped = clampTable.data() + 256;
-  auto wanted = [&](int error, int carried, int component) {
-    int e = (error + carried + 8) >> 4;
-    if (kLimit) e = limited[e];
-    return int(clamped[e + component]);
+  const uint32_t* parts[3] = {cellPart[0].data() + 256, cellPart[1].data() + 256,
+                              cellPart[2].data() + 256};
+  const quantizer_detail::WalkColour* colours = walkColours.data();
+  // One component's wanted value (the pixel's plus the error it receives, clamped) and its part
+  // of the cell index: the sum of sixteenths is rounded and limited, and the clamped value placed
+  // in the cell index, by look-ups rather than arithmetic.
+  auto wanted = [&](ptrdiff_t sixteenths, ptrdiff_t component, int axis, uint32_t& part) {
+    ptrdiff_t v = component + (kLimit ? limited[sixteenths] : (sixteenths + 8) >> 4);
+    part = parts[axis][v];
+    return ptrdiff_t(clamped[v]);
   };
   int16_t* here = errorRows.data() + slot * 3;
   const ptrdiff_t step = direction * 3;
@@ -153,13 +168,13 @@ void Quantizer::State::DitherWalk(const Pixels& pixels, uint8_t* destination, in
   for (int k = 0; k < width; ++k, x += direction, here += step) {
     const int16_t* ahead = here + step;
     int pixel[3];
+    uint32_t part[3];
     pixels.Fetch(x, pixel);
-    int r = wanted(ahead[0], red.cur, pixel[0]);
-    int g = wanted(ahead[1], green.cur, pixel[1]);
-    int b = wanted(ahead[2], blue.cur, pixel[2]);
-    int index = Lookup(r, g, b);
-    destination[x] = uint8_t(index);
-    const RgbQuad& chosen = colorMap[index];
+    ptrdiff_t r = wanted(ahead[0] + red.cur, pixel[0], 0, part[0]);
+    ptrdiff_t g = wanted(ahead[1] + green.cur, pixel[1], 1, part[1]);
+    ptrdiff_t b = wanted(ahead[2] + blue.cur, pixel[2], 2, part[2]);
+    const quantizer_detail::WalkColour& chosen = colours[part[0] | part[1] | part[2]];
+    destination[x] = chosen.index;
     here[0] = int16_t(red.Spread(r - chosen.red));
     here[1] = int16_t(green.Spread(g - chosen.green));
     here[2] = int16_t(blue.Spread(b - chosen.blue));
@@ -220,9 +235,13 @@ const uint8_t* Quantizer::GetColorMap() const {
 
 int Quantizer::GetColorMapCount() const { return state_->colorMapCount; }
 
-void Quantizer::ClearHistogram() { state_->histogram.fill(0); }
+void Quantizer::ClearHistogram() {
+  state_->histogram.fill(0);
+  state_->walkColoursReady = false;
+}
 
 void Quantizer::PrescanRgbRow(const uint8_t* row, int width) {
+  state_->walkColoursReady = false;
   auto& histogram = state_->histogram;
   for (int x = 0; x < width; ++x, row += 3) {
     uint16_t& cell = histogram[CellIndex(row[2] >> 3, row[1] >> 3, row[0] >> 3)];
@@ -248,6 +267,7 @@ int PrescanParts(int count, int width) {
 // Each part counts into its own full-width cells; the sums saturate as the row-by-row counts
 // would, so the histogram is the same whatever the split.
 void Quantizer::PrescanRgbRows(const uint8_t* const* rows, int count, int width) {
+  state_->walkColoursReady = false;
   int parts = PrescanParts(count, width);
   std::vector<std::vector<uint32_t>> counts;
   try {
@@ -284,6 +304,7 @@ void Quantizer::PrescanRgbRows(const uint8_t* const* rows, int count, int width)
 }
 
 void Quantizer::PrescanIndexRow(const uint8_t* row, int width) {
+  state_->walkColoursReady = false;
   auto& histogram = state_->histogram;
   const auto& table = state_->sourceTable;
   for (int x = 0; x < width; ++x) {
@@ -293,7 +314,10 @@ void Quantizer::PrescanIndexRow(const uint8_t* row, int width) {
   }
 }
 
-void Quantizer::SelectColors(int desired) { state_->SelectColors(desired); }
+void Quantizer::SelectColors(int desired) {
+  state_->SelectColors(desired);
+  state_->walkColoursReady = false;
+}
 
 int Quantizer::LookupIndex(int red, int green, int blue) {
   return state_->Lookup(std::clamp(red, 0, 255), std::clamp(green, 0, 255),

@@ -23,6 +23,16 @@ inline int Component(const RgbQuad& q, int axis) {
   return axis == 0 ? q.red : axis == 1 ? q.green : q.blue;
 }
 
+// Sums of sixteenths of an error that a dithered pixel can receive: 7/16 of the last error of
+// the walk and 1/16 + 5/16 + 3/16 of three errors from the row before, each error -255..255.
+constexpr int kMostSixteenths = 16 * 255;
+
+// A map colour as the dither walk reads it: its components and its index in one word, so the
+// next error follows from one load.
+struct WalkColour {
+  uint8_t red = 0, green = 0, blue = 0, index = 0;
+};
+
 // A box of histogram cells, bounds inclusive per axis (0 red, 1 green, 2 blue), and the number
 // of non-zero cells inside.
 struct Box {
@@ -52,6 +62,16 @@ struct Quantizer::State {
   std::array<int16_t, 511> errorLimit{};
   std::array<uint8_t, 768> clampTable{};
 
+  // The dither walk's tables, built once: limitedError[s + kMostSixteenths] is the limited
+  // error (above 16 colours) of a sum s of sixteenths, rounded; cellPart[axis][v + 256] is the
+  // cell coordinate of clamp(v) at its place in the cell index.
+  std::array<int8_t, 2 * quantizer_detail::kMostSixteenths + 1> limitedError{};
+  std::array<std::array<uint32_t, 768>, 3> cellPart{};
+  // Every cell's map colour, taken from the whole inverse map before a walk so that the walk
+  // never stops to search; stale (walkColoursReady false) once the cells change.
+  std::array<quantizer_detail::WalkColour, quantizer_detail::kCellCount> walkColours{};
+  bool walkColoursReady = false;
+
   const uint8_t* translation = nullptr;
 
   // ---- Row mapping (quantizer.cpp); Pixels fetches (R, G, B) of pixel x ----
@@ -75,6 +95,8 @@ struct Quantizer::State {
 
   // ---- Inverse colour map (inverse_map.cpp) ----
   void FillInverseCell(int r, int g, int b);
+  // Fills every unknown cell, then walkColours from the cells.
+  void PrepareWalkColours();
 
   // The cached index of a colour (components 0..255), filling its cell group when unknown.
   int Lookup(int red, int green, int blue) {
