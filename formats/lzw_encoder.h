@@ -2,13 +2,14 @@
 // table cleared once all 4096 codes are used, output in packets of 255 bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The hashed string table: each slot holds a string's (prefix code, byte) key above its code,
 // in one word; 0 marks an empty slot (code 0 is never a string's). At most 4096 - 6 strings
 // share the slots, so probes stay short.
 struct LzwEncodeTables {
-  static constexpr int kSlotBits = 13;
+  static constexpr int kSlotBits = 14;
   static constexpr uint32_t kSlots = 1u << kSlotBits;
   uint32_t slot[kSlots];
 };
@@ -33,11 +34,18 @@ class LzwEncoder {
   void Finish();
 
  private:
-  void AddString(int waiting, uint32_t slot, uint32_t key);
+  static constexpr int kPacket = 255;
+  static constexpr size_t kPacketsHeld = 64;
+  // Whole packed bytes wait here until they fill packets; the slack takes the 8-byte stores of
+  // the bit packing past the last whole byte.
+  static constexpr size_t kHeldBytes = kPacket * kPacketsHeld;
+  static constexpr size_t kSlack = 16;
+
+  int EncodeRun(const uint8_t* bytes, int count);
+  void StartAfresh();
   void OutputCode(int code);
-  void AppendByte(uint8_t byte);
-  void FlushPacket();
-  void ClearTable();
+  void PutWholeBytes();
+  void WritePackets(bool all);
 
   LzwEncodeTables& tables_;
   LzwOutput& output_;
@@ -49,8 +57,8 @@ class LzwEncoder {
   int freeCode_;
   int waitingCode_ = 0;
   bool firstByte_ = true;
-  uint32_t accumulator_ = 0;
-  int accumulatedBits_ = 0;
-  uint8_t packet_[255] = {};
-  int packetLength_ = 0;
+  uint64_t bits_ = 0;  // codes not yet in whole bytes, from the low end
+  int bitCount_ = 0;
+  size_t held_ = 0;    // whole bytes in bytes_
+  uint8_t bytes_[kHeldBytes + kSlack] = {};
 };

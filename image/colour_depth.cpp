@@ -8,6 +8,7 @@
 #include "base/ui_host.h"
 #include "colour/quantizer.h"
 #include "image/dib_image.h"
+#include "image/page_warmer.h"
 
 namespace {
 
@@ -183,6 +184,8 @@ bool DIBImage::ChooseColorsFrom(const DIBImage& source, int colorCount, bool dit
   if (dither) q.ResetDither();
   q.ClearHistogram();
   if (!windows16) {
+    // The new pixels' pages come in while the colours are counted, not when they are mapped.
+    PageWarmer warmer(GetBits(), GetImageBytes());
     PrescanRows(source, true);
     q.SelectColors(colorCount);
   }
