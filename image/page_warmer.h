@@ -1,6 +1,6 @@
-// Faulting in the fresh, zero-filled pages of a picture's pixels on a second thread, so that the
-// kernel zeroes them while the calling thread does other work (counting the colours) rather
-// than when the pixels are first written.
+// Faulting in the fresh pages of a picture's block on a second thread, so that the kernel
+// zeroes them while the calling thread does other work (reading the file, counting colours)
+// rather than when each page is first written.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 
 class PageWarmer {
  public:
-  // Starts on a big run of zero bytes that no one else touches until this object is gone; does
-  // nothing for a small one or when no thread can be started.
-  PageWarmer(uint8_t* zeroBytes, uint64_t size);
+  // Starts on a big run of bytes; the bytes are not changed, and the caller may write them
+  // meanwhile. Does nothing for a small run, or where the system cannot do it.
+  PageWarmer(uint8_t* bytes, uint64_t size);
   // Waits until every page is in.
   ~PageWarmer();
   PageWarmer(const PageWarmer&) = delete;
