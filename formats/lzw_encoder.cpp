@@ -1,6 +1,6 @@
 // The GIF LZW encoder: open-addressed hashing of (prefix code, byte) pairs with linear probing
-// (a multiplicative hash spreads the keys), and a table reset (clear code) once the last 12-bit
-// code has been handed out.
+// (the prefix code mixed with a multiplicative hash of the byte), and a table reset (clear code)
+// once the last 12-bit code has been handed out.
 #include "formats/lzw_encoder.h"
 
 #include <algorithm>
@@ -14,15 +14,19 @@ constexpr uint32_t kCodeMask = (1u << kCodeBits) - 1;
 
 int MaxCodeFor(int width) { return width >= kMaxWidth ? kLastCode + 1 : (1 << width) - 1; }
 
-uint32_t FirstSlot(uint32_t key) {
-  return (key * 0x9E3779B1u) >> (32 - LzwEncodeTables::kSlotBits);
+// A string's first slot: its prefix code mixed with a hash of its last byte, so that only an
+// exclusive or waits for the prefix code (the byte is known early).
+static_assert(LzwEncodeTables::kSlotBits >= kCodeBits, "a prefix code is a slot number");
+uint32_t FirstSlot(uint32_t prefix, uint32_t byte) {
+  return prefix ^ ((byte * 0x9E3779B1u) >> (32 - LzwEncodeTables::kSlotBits));
 }
 
-// The slot holding `key`, or the empty slot where it would go. One test decides whether to go
-// on (a slot of another key): an empty slot and a match are each about as likely as not, so
-// telling them apart by a branch would be a guess.
-uint32_t Probe(const uint32_t* slots, uint32_t key, uint32_t& entry) {
-  uint32_t slot = FirstSlot(key);
+// The slot holding the string (prefix, byte), or the empty slot where it would go. One test
+// decides whether to go on (a slot of another string): an empty slot and a match are each about
+// as likely as not, so telling them apart by a branch would be a guess.
+uint32_t Probe(const uint32_t* slots, uint32_t prefix, uint32_t byte, uint32_t& entry) {
+  uint32_t key = prefix << 8 | byte;
+  uint32_t slot = FirstSlot(prefix, byte);
   for (;; slot = (slot + 1) & (LzwEncodeTables::kSlots - 1)) {
     entry = slots[slot];
     if (std::min(entry, (entry >> kCodeBits) ^ key) == 0) return slot;
@@ -69,7 +73,7 @@ int LzwEncoder::EncodeRun(const uint8_t* bytes, int count) {
     // Every code is used: strings are only looked up until one is new, which clears the table.
     for (int i = 0; i < count; ++i) {
       uint32_t entry;
-      Probe(tables_.slot, uint32_t(waitingCode_) << 8 | bytes[i], entry);
+      Probe(tables_.slot, uint32_t(waitingCode_), bytes[i], entry);
       if (entry != 0) {
         waitingCode_ = int(entry & kCodeMask);
         continue;
@@ -98,7 +102,7 @@ int LzwEncoder::EncodeRun(const uint8_t* bytes, int count) {
     uint32_t k = bytes[i++];
     uint32_t key = waiting << 8 | k;
     uint32_t entry;
-    uint32_t slot = Probe(slots, key, entry);
+    uint32_t slot = Probe(slots, waiting, k, entry);
     uint32_t isNew = NewStringMask(entry);
     // A new string's entry is 0, so or-ing selects.
     bits |= uint64_t(waiting & isNew) << bitCount;
