@@ -13,6 +13,8 @@
 
 using quantizer_detail::CellIndex;
 using quantizer_detail::kCellCount;
+using quantizer_detail::kBiasedZero;
+using quantizer_detail::kLaneBias;
 using quantizer_detail::kMostSixteenths;
 
 // Blue, green, red, 0: black, the dark colours, greys, then the bright colours and white.
@@ -61,7 +63,7 @@ struct IndexPixels {
 }  // namespace
 
 Quantizer::State::State() {
-  errorRows.assign(size_t(quantizer_detail::kInitialErrorWidth + 2) * 3, 0);
+  errorRows.assign(size_t(quantizer_detail::kInitialErrorWidth) + 2, kBiasedZero);
   for (int e = -255; e <= 255; ++e) errorLimit[e + 255] = int16_t(LimitedError(e));
   for (int v = -256; v < 512; ++v) clampTable[v + 256] = uint8_t(std::clamp(v, 0, 255));
   for (int s = -kMostSixteenths; s <= kMostSixteenths; ++s)
@@ -82,13 +84,13 @@ void Quantizer::State::MapPixels(const Pixels& pixels, uint8_t* destination, int
   }
 }
 
-// Error rows for `width` pixels plus one triple at each end; grown (keeping the carried errors)
+// Error rows for `width` pixels plus one slot at each end; grown (keeping the carried errors)
 // for a wider row. False when the memory cannot be had.
 bool Quantizer::State::EnsureErrorRows(int width) {
-  size_t needed = (size_t(width) + 2) * 3;
+  size_t needed = size_t(width) + 2;
   if (errorRows.size() >= needed) return true;
   try {
-    errorRows.resize(needed, 0);
+    errorRows.resize(needed, kBiasedZero);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -97,30 +99,44 @@ bool Quantizer::State::EnsureErrorRows(int width) {
 
 namespace {
 
-// The running sums of one colour component along a dithered row, in sixteenths of an error.
-// Pointer-sized, as they index the walk's tables.
+// The running sums of a dithered row's errors, in sixteenths, as slot words (biased lanes).
 struct ErrorCarry {
-  ptrdiff_t cur = 0;            // 7 x the last error, for the next pixel of the walk
-  ptrdiff_t below = 0;          // the last error: its 1 x share for the slot below and ahead of it
-  ptrdiff_t belowPrevious = 0;  // the slot under the last pixel so far (1 x before it, 5 x its own)
+  int64_t below = kBiasedZero;          // the last errors: their 1 x share for the slot ahead
+  int64_t belowPrevious = kBiasedZero;  // the slot under the last pixel so far (1 x before it, 5 x its own)
 
-  // Takes this pixel's error (adding its 3 x completes the slot under the previous pixel) and
-  // returns that finished slot.
-  ptrdiff_t Spread(ptrdiff_t e) {
-    ptrdiff_t behind = belowPrevious + 3 * e;
+  // Takes this pixel's errors (adding their 3 x completes the slot under the previous pixel)
+  // and returns that finished slot.
+  uint64_t Spread(int64_t red, int64_t green, int64_t blue) {
+    int64_t e = red + green * (int64_t(1) << 16) + blue * (int64_t(1) << 32);
+    int64_t behind = belowPrevious + 3 * e;
     belowPrevious = below + 5 * e;
-    below = e;
-    cur = 7 * e;
-    return behind;
+    below = e + kBiasedZero;
+    return uint64_t(behind);
   }
 };
 
+// A lane of a slot word, without its bias.
+ptrdiff_t Lane(const uint64_t* slot, int lane) {
+  uint16_t biased;
+  std::memcpy(&biased, reinterpret_cast<const uint8_t*>(slot) + 2 * lane, 2);
+  return ptrdiff_t(biased) - kLaneBias;
+}
+
+// Hides how a pointer was made, so that the compiler indexes it as written: the pointer made
+// from what is known early, the index waiting for the last pixel's error.
+template <class T>
+T* Settled(T* p) {
+  asm("" : "+r"(p));
+  return p;
+}
+
 }  // namespace
 
-// Floyd-Steinberg on a serpentine scan. Pixel x reads the error triple in slot x + 1 (collected
-// for it while the row above was mapped) and leaves 3/16 of its own error below-behind, 5/16
-// below, 1/16 below-ahead and 7/16 to the next pixel of the walk. The components are kept in
-// separate variables so that the walk stays in registers.
+// Floyd-Steinberg on a serpentine scan. Pixel x reads the errors in slot x + 1 (collected for
+// it while the row above was mapped) and leaves 3/16 of its own error below-behind, 5/16 below,
+// 1/16 below-ahead and 7/16 to the next pixel of the walk. The walk is one chain from pixel to
+// pixel (error, wanted colour, its cell, the cell's colour, the next error), so it is kept
+// short, and the slots are summed a word (all three components) at a time.
 template <class Pixels>
 void Quantizer::State::DitherPixels(const Pixels& pixels, uint8_t* destination, int width) {
   if (!EnsureErrorRows(width)) {
@@ -154,34 +170,37 @@ void Quantizer::State::DitherWalk(const Pixels& pixels, uint8_t* destination, in
   const uint32_t* parts[3] = {cellPart[0].data() + 256, cellPart[1].data() + 256,
                               cellPart[2].data() + 256};
   const quantizer_detail::WalkColour* colours = walkColours.data();
-  // One component's wanted value (the pixel's plus the error it receives, clamped) and its part
+  // One component's wanted value (the pixel's plus the error it receives, unclamped) and its part
   // of the cell index: the sum of sixteenths is rounded and limited, and the clamped value placed
   // in the cell index, by look-ups rather than arithmetic.
-  auto wanted = [&](ptrdiff_t sixteenths, ptrdiff_t component, int axis, uint32_t& part) {
-    ptrdiff_t v = component + (kLimit ? limited[sixteenths] : (sixteenths + 8) >> 4);
+  auto wanted = [&](ptrdiff_t fromAbove, ptrdiff_t carried, ptrdiff_t component, int axis,
+                    uint32_t& part) {
+    ptrdiff_t e = kLimit ? Settled(limited + fromAbove)[carried] : (fromAbove + carried + 8) >> 4;
+    ptrdiff_t v = component + e;
     part = parts[axis][v];
-    return ptrdiff_t(clamped[v]);
+    return v;
   };
-  int16_t* here = errorRows.data() + slot * 3;
-  const ptrdiff_t step = direction * 3;
-  ErrorCarry red, green, blue;
-  for (int k = 0; k < width; ++k, x += direction, here += step) {
-    const int16_t* ahead = here + step;
+  uint64_t* here = errorRows.data() + slot;
+  ErrorCarry carry;
+  ptrdiff_t red = 0, green = 0, blue = 0;  // 7 x the last errors, for the next pixel of the walk
+  for (int k = 0; k < width; ++k, x += direction, here += direction) {
+    const uint64_t* ahead = here + direction;
     int pixel[3];
     uint32_t part[3];
     pixels.Fetch(x, pixel);
-    ptrdiff_t r = wanted(ahead[0] + red.cur, pixel[0], 0, part[0]);
-    ptrdiff_t g = wanted(ahead[1] + green.cur, pixel[1], 1, part[1]);
-    ptrdiff_t b = wanted(ahead[2] + blue.cur, pixel[2], 2, part[2]);
+    ptrdiff_t r = wanted(Lane(ahead, 0), red, pixel[0], 0, part[0]);
+    ptrdiff_t g = wanted(Lane(ahead, 1), green, pixel[1], 1, part[1]);
+    ptrdiff_t b = wanted(Lane(ahead, 2), blue, pixel[2], 2, part[2]);
     const quantizer_detail::WalkColour& chosen = colours[part[0] | part[1] | part[2]];
     destination[x] = chosen.index;
-    here[0] = int16_t(red.Spread(r - chosen.red));
-    here[1] = int16_t(green.Spread(g - chosen.green));
-    here[2] = int16_t(blue.Spread(b - chosen.blue));
+    ptrdiff_t er = clamped[r] - chosen.red, eg = clamped[g] - chosen.green;
+    ptrdiff_t eb = clamped[b] - chosen.blue;
+    red = 7 * er;
+    green = 7 * eg;
+    blue = 7 * eb;
+    *here = carry.Spread(er, eg, eb);
   }
-  here[0] = int16_t(red.belowPrevious);
-  here[1] = int16_t(green.belowPrevious);
-  here[2] = int16_t(blue.belowPrevious);
+  *here = uint64_t(carry.belowPrevious);
 }
 
 // ---- Quantizer ----
@@ -341,7 +360,7 @@ void Quantizer::DitherIndexRow(const uint8_t* source, uint8_t* destination, int 
 }
 
 void Quantizer::ResetDither() {
-  std::fill(state_->errorRows.begin(), state_->errorRows.end(), int16_t(0));
+  std::fill(state_->errorRows.begin(), state_->errorRows.end(), uint64_t(kBiasedZero));
   state_->rowParity = 0;
 }
 

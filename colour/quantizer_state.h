@@ -27,6 +27,12 @@ inline int Component(const RgbQuad& q, int axis) {
 // the walk and 1/16 + 5/16 + 3/16 of three errors from the row before, each error -255..255.
 constexpr int kMostSixteenths = 16 * 255;
 
+// An error slot: the (R, G, B) sums in sixteenths as three 16-bit lanes of one word (red lowest),
+// each lane biased so that it never goes negative: adding and scaling whole words then moves
+// all three sums at once.
+constexpr int64_t kLaneBias = 0x4000;
+constexpr int64_t kBiasedZero = kLaneBias | kLaneBias << 16 | kLaneBias << 32;
+
 // A map colour as the dither walk reads it: its components and its index in one word, so the
 // next error follows from one load.
 struct WalkColour {
@@ -55,8 +61,8 @@ struct Quantizer::State {
   std::array<quantizer_detail::Box, quantizer_detail::kMaxBoxes> boxes{};
   int boxCount = 0;
 
-  // Errors for the row below: (R, G, B) per pixel plus one triple at each end.
-  std::vector<int16_t> errorRows;
+  // Errors for the row below: one slot per pixel plus one at each end.
+  std::vector<uint64_t> errorRows;
   int rowParity = 0;  // 0: next dithered row runs left to right
   // errorLimit[e + 255] for e in -255..255; clampTable[v + 256] for v in -256..511.
   std::array<int16_t, 511> errorLimit{};
