@@ -9,7 +9,7 @@
 // in one word; 0 marks an empty slot (code 0 is never a string's). At most 4096 - 6 strings
 // share the slots, so probes stay short.
 struct LzwEncodeTables {
-  static constexpr int kSlotBits = 14;
+  static constexpr int kSlotBits = 15;
   static constexpr uint32_t kSlots = 1u << kSlotBits;
   uint32_t slot[kSlots];
 };
