@@ -68,10 +68,12 @@ Quantizer::State::State() {
   for (int v = -256; v < 512; ++v) clampTable[v + 256] = uint8_t(std::clamp(v, 0, 255));
   for (int s = -kMostSixteenths; s <= kMostSixteenths; ++s)
     limitedError[size_t(s + kMostSixteenths)] = int8_t(errorLimit[size_t(((s + 8) >> 4) + 255)]);
-  constexpr int kPlace[3] = {10, 5, 0};  // red, green, blue in the cell index
-  for (int axis = 0; axis < 3; ++axis)
-    for (int v = 0; v < 768; ++v)
-      cellPart[size_t(axis)][size_t(v)] = uint32_t((clampTable[size_t(v)] >> 3) << kPlace[axis]);
+  for (size_t v = 0; v < 768; ++v) {
+    int cell = clampTable[v] >> 3;
+    redPlane[v] = walkColours.data() + CellIndex(cell, 0, 0);
+    greenBlueOffset[0][v] = uint32_t(CellIndex(0, cell, 0) * sizeof(quantizer_detail::WalkColour));
+    greenBlueOffset[1][v] = uint32_t(CellIndex(0, 0, cell) * sizeof(quantizer_detail::WalkColour));
+  }
 }
 
 // Row loops shared by the 24-bit and 8-bit forms; templates so each pixel costs no call.
@@ -167,18 +169,19 @@ void Quantizer::State::DitherWalk(const Pixels& pixels, uint8_t* destination, in
                                   int slot, int direction) {
   const int8_t* limited = limitedError.data() + kMostSixteenths;
   const uint8_t* clamped = clampTable.data() + 256;
-  const uint32_t* parts[3] = {cellPart[0].data() + 256, cellPart[1].data() + 256,
-                              cellPart[2].data() + 256};
-  const quantizer_detail::WalkColour* colours = walkColours.data();
-  // One component's wanted value (the pixel's plus the error it receives, unclamped) and its part
-  // of the cell index: the sum of sixteenths is rounded and limited, and the clamped value placed
-  // in the cell index, by look-ups rather than arithmetic.
-  auto wanted = [&](ptrdiff_t fromAbove, ptrdiff_t carried, ptrdiff_t component, int axis,
-                    uint32_t& part) {
-    ptrdiff_t e = kLimit ? Settled(limited + fromAbove)[carried] : (fromAbove + carried + 8) >> 4;
-    ptrdiff_t v = component + e;
-    part = parts[axis][v];
-    return v;
+  const quantizer_detail::WalkColour* const* planes = redPlane.data() + 256;
+  const uint32_t* greens = greenBlueOffset[0].data() + 256;
+  const uint32_t* blues = greenBlueOffset[1].data() + 256;
+  // One component's wanted value: the pixel's plus the error it receives (rounded, and limited
+  // by a look-up), not yet clamped; the tables below clamp it.
+  auto wanted = [&](ptrdiff_t fromAbove, ptrdiff_t carried, ptrdiff_t component) {
+    return component +
+           (kLimit ? Settled(limited + fromAbove)[carried] : (fromAbove + carried + 8) >> 4);
+  };
+  // The walk colour of the cell holding the clamped (r, g, b).
+  auto cellOf = [&](ptrdiff_t r, ptrdiff_t g, ptrdiff_t b) -> const quantizer_detail::WalkColour& {
+    const char* plane = reinterpret_cast<const char*>(planes[r]);
+    return *reinterpret_cast<const quantizer_detail::WalkColour*>(plane + (greens[g] | blues[b]));
   };
   uint64_t* here = errorRows.data() + slot;
   ErrorCarry carry;
@@ -186,15 +189,15 @@ void Quantizer::State::DitherWalk(const Pixels& pixels, uint8_t* destination, in
   for (int k = 0; k < width; ++k, x += direction, here += direction) {
     const uint64_t* ahead = here + direction;
     int pixel[3];
-    uint32_t part[3];
     pixels.Fetch(x, pixel);
-    ptrdiff_t r = wanted(Lane(ahead, 0), red, pixel[0], 0, part[0]);
-    ptrdiff_t g = wanted(Lane(ahead, 1), green, pixel[1], 1, part[1]);
-    ptrdiff_t b = wanted(Lane(ahead, 2), blue, pixel[2], 2, part[2]);
-    const quantizer_detail::WalkColour& chosen = colours[part[0] | part[1] | part[2]];
+    ptrdiff_t r = wanted(Lane(ahead, 0), red, pixel[0]);
+    ptrdiff_t g = wanted(Lane(ahead, 1), green, pixel[1]);
+    ptrdiff_t b = wanted(Lane(ahead, 2), blue, pixel[2]);
+    const quantizer_detail::WalkColour& chosen = cellOf(r, g, b);
     destination[x] = chosen.index;
-    ptrdiff_t er = clamped[r] - chosen.red, eg = clamped[g] - chosen.green;
-    ptrdiff_t eb = clamped[b] - chosen.blue;
+    ptrdiff_t er = ptrdiff_t(clamped[r]) - ptrdiff_t(chosen.red);
+    ptrdiff_t eg = ptrdiff_t(clamped[g]) - ptrdiff_t(chosen.green);
+    ptrdiff_t eb = ptrdiff_t(clamped[b]) - ptrdiff_t(chosen.blue);
     red = 7 * er;
     green = 7 * eg;
     blue = 7 * eb;

@@ -69,10 +69,13 @@ struct Quantizer::State {
   std::array<uint8_t, 768> clampTable{};
 
   // The dither walk's tables, built once: limitedError[s + kMostSixteenths] is the limited
-  // error (above 16 colours) of a sum s of sixteenths, rounded; cellPart[axis][v + 256] is the
-  // cell coordinate of clamp(v) at its place in the cell index.
+  // error (above 16 colours) of a sum s of sixteenths, rounded. For a wanted value v (-256..511,
+  // clamped to 0..255 by the tables), redPlane[v + 256] is the first walk colour of its red
+  // plane and greenBlueOffset[0 or 1][v + 256] the byte offset of its green row or blue cell,
+  // so that a cell is found with one addition.
   std::array<int8_t, 2 * quantizer_detail::kMostSixteenths + 1> limitedError{};
-  std::array<std::array<uint32_t, 768>, 3> cellPart{};
+  std::array<const quantizer_detail::WalkColour*, 768> redPlane{};
+  std::array<std::array<uint32_t, 768>, 2> greenBlueOffset{};
   // Every cell's map colour, taken from the whole inverse map before a walk so that the walk
   // never stops to search; stale (walkColoursReady false) once the cells change.
   std::array<quantizer_detail::WalkColour, quantizer_detail::kCellCount> walkColours{};
