@@ -1,10 +1,12 @@
-// LZW encode and decode throughput on the pixel bytes of a quantized photograph.
+// LZW encode and decode throughput on the pixel bytes of a quantized photograph (plain and
+// dithered).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "bench_pictures.h"
+#include "colour/quantizer.h"
 #include "formats/lzw_decoder.h"
 #include "formats/lzw_encoder.h"
 
@@ -57,6 +59,28 @@ void BM_LzwEncode(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pixels.size()));
 }
 BENCHMARK(BM_LzwEncode)->Unit(benchmark::kMillisecond);
+
+// The indexes of the photograph dithered to 256 median-cut colours, as a dithered GIF save
+// encodes them: short strings, so about two bytes in five start a new one.
+std::vector<uint8_t> DitheredRows() {
+  std::vector<uint8_t> rgb = bench::PhotoRows(kWidth, kRows);
+  Quantizer q;
+  q.ClearHistogram();
+  for (int y = 0; y < kRows; ++y) q.PrescanRgbRow(&rgb[size_t(y) * kWidth * 3], kWidth);
+  q.SelectColors(256);
+  q.ResetDither();
+  std::vector<uint8_t> indexes(size_t(kWidth) * kRows);
+  for (int y = kRows - 1; y >= 0; --y)
+    q.DitherRgbRow(&rgb[size_t(y) * kWidth * 3], &indexes[size_t(y) * kWidth], kWidth);
+  return indexes;
+}
+
+void BM_LzwEncodeDithered(benchmark::State& state) {
+  std::vector<uint8_t> pixels = DitheredRows();
+  for (auto _ : state) benchmark::DoNotOptimize(Encode(pixels));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pixels.size()));
+}
+BENCHMARK(BM_LzwEncodeDithered)->Unit(benchmark::kMillisecond);
 
 void BM_LzwDecode(benchmark::State& state) {
   std::vector<uint8_t> pixels = bench::PaletteRows(kWidth, kRows);
