@@ -1,7 +1,11 @@
 // The lazily filled inverse colour map: a cache cell that is not yet known is filled together
-// with its whole 4 x 4 x 4 group, searching only the map colours that can be nearest there.
+// with its whole 4 x 4 x 4 group, searching only the map colours that can be nearest there; and
+// the whole map with each cell's colour, filled on threads before a dither walk.
 #include <climits>
 #include <cstdint>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "colour/quantizer_state.h"
 
@@ -113,17 +117,32 @@ bool GroupHasUnknownCell(const std::array<uint16_t, quantizer_detail::kCellCount
 
 }  // namespace
 
+// Slab by slab of four red planes (the groups of one red range), each on a thread of its own:
+// every group is filled from the map alone, so the cells are the same whatever the split.
 void Quantizer::State::PrepareWalkColours() {
   constexpr int kSide = quantizer_detail::kCellsPerAxis;
-  for (int r = 0; r < kSide; r += kGroupSide)
+  constexpr int kSlabCells = kGroupSide * kSide * kSide;
+  auto prepareSlab = [this](int r) {
     for (int g = 0; g < kSide; g += kGroupSide)
       for (int b = 0; b < kSide; b += kGroupSide)
         if (GroupHasUnknownCell(histogram, r, g, b)) FillInverseCell(r, g, b);
-  for (int cell = 0; cell < quantizer_detail::kCellCount; ++cell) {
-    // As Lookup reads a cell: a count left by a prescan over a live cache stays in the map.
-    int index = (histogram[size_t(cell)] - 1) & 0xFF;
-    const RgbQuad& q = colorMap[size_t(index)];
-    walkColours[size_t(cell)] = quantizer_detail::WalkColour{q.red, q.green, q.blue, uint8_t(index)};
+    for (int cell = CellIndex(r, 0, 0), end = cell + kSlabCells; cell < end; ++cell) {
+      // As Lookup reads a cell: a count left by a prescan over a live cache stays in the map.
+      int index = (histogram[size_t(cell)] - 1) & 0xFF;
+      const RgbQuad& q = colorMap[size_t(index)];
+      walkColours[size_t(cell)] =
+          quantizer_detail::WalkColour{q.red, q.green, q.blue, uint8_t(index)};
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int r = kGroupSide; r < kSide; r += kGroupSide) {
+    try {
+      threads.emplace_back(prepareSlab, r);
+    } catch (const std::system_error&) {
+      prepareSlab(r);
+    }
   }
+  prepareSlab(0);
+  for (std::thread& t : threads) t.join();
   walkColoursReady = true;
 }

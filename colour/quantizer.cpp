@@ -119,9 +119,7 @@ struct ErrorCarry {
 
 // A lane of a slot word, without its bias.
 ptrdiff_t Lane(const uint64_t* slot, int lane) {
-  uint16_t biased;
-  std::memcpy(&biased, reinterpret_cast<const uint8_t*>(slot) + 2 * lane, 2);
-  return ptrdiff_t(biased) - kLaneBias;
+  return ptrdiff_t((*slot >> (16 * lane)) & 0xFFFF) - kLaneBias;
 }
 
 // Hides how a pointer was made, so that the compiler indexes it as written: the pointer made

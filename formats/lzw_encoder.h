@@ -35,7 +35,7 @@ class LzwEncoder {
 
  private:
   static constexpr int kPacket = 255;
-  static constexpr size_t kPacketsHeld = 64;
+  static constexpr size_t kPacketsHeld = 16;
   // Whole packed bytes wait here until they fill packets; the slack takes the 8-byte stores of
   // the bit packing past the last whole byte.
   static constexpr size_t kHeldBytes = kPacket * kPacketsHeld;
