@@ -18,7 +18,6 @@
 #include "formats/pixel_ceiling.h"
 #include "formats/progress.h"
 #include "image/dib_image.h"
-#include "image/page_warmer.h"
 #include "settings/settings.h"
 
 namespace {
@@ -210,10 +209,8 @@ bool BmpReader::ReadPalettePicture() {
     if (!ReadRleRows()) return false;
     if (remap16_ && !RemapToWindows16(height_, 2 * height_)) return false;
   } else if (fileBits_ == 8) {
-    uint8_t* bits = block_.data() + kHeaderBytes + kColorTableBytes;
-    // The block's pages come in on a second thread while the file is read into them.
-    PageWarmer warmer(bits, stride_ * height_);
-    if (!ReadBytes(bits, stride_ * height_)) return Fail(kShortFile);
+    if (!ReadBytes(block_.data() + kHeaderBytes + kColorTableBytes, stride_ * height_))
+      return Fail(kShortFile);
     FlipTopDownRows();
     if (remap16_) {
       BeginProgress();
@@ -314,10 +311,8 @@ bool BmpReader::ReadTrueColorPicture() {
   if (fileBits_ != 24) {
     if (!ReadUnpackedRows()) return false;
   } else {
-    uint8_t* bits = block_.data() + kHeaderBytes + kColorTableBytes;
-    // The block's pages come in on a second thread while the file is read into them.
-    PageWarmer warmer(bits, stride_ * height_);
-    if (!ReadBytes(bits, stride_ * height_)) return Fail(kShortFile);
+    if (!ReadBytes(block_.data() + kHeaderBytes + kColorTableBytes, stride_ * height_))
+      return Fail(kShortFile);
     FlipTopDownRows();
   }
   return Finish();

@@ -1,6 +1,6 @@
 // Faulting in the fresh pages of a picture's block on a second thread, so that the kernel
-// zeroes them while the calling thread does other work (reading the file, counting colours)
-// rather than when each page is first written.
+// zeroes them while the calling thread does other work (counting the colours of the picture a
+// copy is made from) rather than when each page is first written.
 #pragma once
 
 #include <cstdint>
