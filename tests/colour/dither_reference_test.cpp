@@ -228,4 +228,41 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCase{"IndexSourceTwoFiftySix", 77, 31, MapKind::MedianCut, 256, true}),
     [](const testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
+// One quantizer through several maps in turn, as the program-wide one is used: each walk must
+// use the map set last, whether given (another table, the Windows colours) or chosen anew.
+TEST(DitherReferenceMaps, EachWalkUsesTheMapSetLast) {
+  std::vector<std::vector<Colour>> picture = Picture(29, 11, 3);
+  std::vector<Colour> gray, warm;
+  for (int i = 0; i < 40; ++i) gray.push_back(Colour{i * 6, i * 6, i * 6});
+  for (int i = 0; i < 24; ++i) warm.push_back(Colour{255 - i * 3, i * 10, i * 2});
+  auto table = [](const std::vector<Colour>& map) {
+    std::vector<uint8_t> t;
+    for (const Colour& c : map) t.insert(t.end(), {uint8_t(c[2]), uint8_t(c[1]), uint8_t(c[0]), 0});
+    return t;
+  };
+  Quantizer q;
+  auto walkMatches = [&](const char* step) {
+    ReferenceDither reference(MapOf(q));
+    q.ResetDither();
+    std::vector<uint8_t> out(29);
+    for (int y = 10; y >= 0; --y) {
+      q.DitherRgbRow(RgbBytes(picture[size_t(y)]).data(), out.data(), 29);
+      ASSERT_EQ(std::vector<int>(out.begin(), out.end()), reference.Row(picture[size_t(y)]))
+          << step << ", row " << y;
+    }
+  };
+  q.SetTargetColorMap(table(gray).data(), int(gray.size()));
+  walkMatches("gray map");
+  q.SetTargetColorMap(table(warm).data(), int(warm.size()));
+  walkMatches("warm map");
+  q.SetTargetColorMap(table(warm).data(), int(warm.size()));  // the same map keeps its cache
+  walkMatches("warm map again");
+  q.SetWindows16Map();
+  walkMatches("Windows colours");
+  q.ClearHistogram();
+  for (const auto& row : picture) q.PrescanRgbRow(RgbBytes(row).data(), 29);
+  q.SelectColors(64);
+  walkMatches("median cut");
+}
+
 }  // namespace
