@@ -1,3 +1,4 @@
+// The page warmer: MADV_POPULATE_WRITE over a block, on a thread of its own.
 #include "image/page_warmer.h"
 
 #include <sys/mman.h>
@@ -9,7 +10,7 @@ namespace {
 constexpr uintptr_t kPage = 4096;
 // Below this the kernel's zeroing costs less than a thread.
 constexpr uint64_t kWorthAThread = uint64_t(4) << 20;
-// Pages are asked for in steps of this many bytes (whole huge pages).
+// Pages are asked for in steps of this many bytes.
 constexpr uintptr_t kStep = uintptr_t(4) << 20;
 
 // The pages wholly inside the run, faulted in writable without touching their bytes (so the
