@@ -25,23 +25,24 @@ if(OMBRIX_HEADLESS_SOURCES)
   set_target_properties(ombrix_platform_headless PROPERTIES AUTOMOC OFF)
 endif()
 
+# Links `target` with library `name` and defines `flag` when the library and `header` are
+# found; the code built without them does without.
+function(ombrix_use_optional_library target name header flag)
+  find_library(OMBRIX_${flag}_LIBRARY ${name})
+  find_path(OMBRIX_${flag}_INCLUDE ${header})
+  if(OMBRIX_${flag}_LIBRARY AND OMBRIX_${flag}_INCLUDE)
+    target_link_libraries(${target} PRIVATE ${OMBRIX_${flag}_LIBRARY})
+    target_compile_definitions(${target} PRIVATE ${flag}=1)
+  endif()
+endfunction()
+
 if(OMBRIX_QT_SOURCES)
   add_library(ombrix_platform_qt STATIC ${OMBRIX_QT_SOURCES})
   target_link_libraries(ombrix_platform_qt PUBLIC ombrix_ui Qt6::Widgets Qt6::Gui Qt6::PrintSupport)
-  # The window manager's frame is asked of it through the X connection Qt already has.
-  find_library(OMBRIX_XCB_LIBRARY xcb)
-  find_path(OMBRIX_XCB_INCLUDE xcb/xcb.h)
-  if(OMBRIX_XCB_LIBRARY AND OMBRIX_XCB_INCLUDE)
-    target_link_libraries(ombrix_platform_qt PRIVATE ${OMBRIX_XCB_LIBRARY})
-    target_compile_definitions(ombrix_platform_qt PRIVATE OMBRIX_HAVE_XCB=1)
-  endif()
-  # Font configuration read on a thread of its own at start-up (Qt reads it through fontconfig).
-  find_library(OMBRIX_FONTCONFIG_LIBRARY fontconfig)
-  find_path(OMBRIX_FONTCONFIG_INCLUDE fontconfig/fontconfig.h)
-  if(OMBRIX_FONTCONFIG_LIBRARY AND OMBRIX_FONTCONFIG_INCLUDE)
-    target_link_libraries(ombrix_platform_qt PRIVATE ${OMBRIX_FONTCONFIG_LIBRARY})
-    target_compile_definitions(ombrix_platform_qt PRIVATE OMBRIX_HAVE_FONTCONFIG=1)
-  endif()
+  # The window manager's frame is asked of it over X connections of our own and Qt's.
+  ombrix_use_optional_library(ombrix_platform_qt xcb xcb/xcb.h OMBRIX_HAVE_XCB)
+  # The font configuration is read on a thread of its own at start-up (Qt reads it too).
+  ombrix_use_optional_library(ombrix_platform_qt fontconfig fontconfig/fontconfig.h OMBRIX_HAVE_FONTCONFIG)
 endif()
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/shell/main.cpp AND TARGET ombrix_platform_qt)
