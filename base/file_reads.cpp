@@ -28,7 +28,7 @@ bool ReadAt(int fd, uint8_t* destination, uint64_t bytes, uint64_t offset) {
 }  // namespace
 
 bool ReadAtInPieces(int fd, uint8_t* destination, uint64_t bytes, uint64_t offset, int pieces) {
-  pieces = int(std::clamp<uint64_t>(uint64_t(std::max(pieces, 1)), 1, std::max<uint64_t>(bytes, 1)));
+  pieces = int(std::min<uint64_t>(uint64_t(std::max(pieces, 1)), std::max<uint64_t>(bytes, 1)));
   const uint64_t piece = (bytes + uint64_t(pieces) - 1) / uint64_t(pieces);
   std::atomic<bool> whole{true};
   auto readPiece = [&](int i) {

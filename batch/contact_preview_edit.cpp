@@ -15,16 +15,19 @@ int Scaled(int value, int to, int from) {
   return int((int64_t(value) * to + from / 2) / std::max(1, from));
 }
 
+int Clamped(int64_t side) { return int(std::clamp<int64_t>(side, 1, DIBImage::kMaxSide)); }
+
 // A side that follows another in the file's aspect: trunc(fileSide x side / fileOther), kept
 // between 1 and the largest picture side.
 int Follow(int fileSide, int side, int fileOther) {
-  int64_t v = int64_t(fileSide) * side / std::max(1, fileOther);
-  return int(std::clamp<int64_t>(v, 1, DIBImage::kMaxSide));
+  return Clamped(int64_t(fileSide) * side / std::max(1, fileOther));
 }
 
-int Clamped(int64_t side) { return int(std::clamp<int64_t>(side, 1, DIBImage::kMaxSide)); }
-
 bool Near(int a, int b) { return std::abs(a - b) <= 1; }
+
+// The side across a dragged edge, kept in the file's aspect.
+int WidthForHeight(const ContactCell& cell) { return Follow(cell.fileWidth, cell.Height(), cell.fileHeight); }
+int HeightForWidth(const ContactCell& cell) { return Follow(cell.fileHeight, cell.Width(), cell.fileWidth); }
 
 }  // namespace
 
@@ -59,24 +62,22 @@ int CellAt(const std::vector<ContactCell>& cells, const PreviewScale& scale, int
 
 void DragThumbnailEdge(ContactCell& cell, ThumbnailPart edge, int position) {
   switch (edge) {
+    case ThumbnailPart::TopEdge:
+      cell.top = position;
+      cell.left = cell.right - WidthForHeight(cell) + 1;
+      break;
     case ThumbnailPart::BottomEdge:
-    case ThumbnailPart::TopEdge: {
-      if (edge == ThumbnailPart::BottomEdge) cell.bottom = position;
-      else cell.top = position;
-      int width = Follow(cell.fileWidth, cell.bottom - cell.top + 1, cell.fileHeight);
-      if (edge == ThumbnailPart::BottomEdge) cell.right = cell.left + width - 1;
-      else cell.left = cell.right - width + 1;
+      cell.bottom = position;
+      cell.right = cell.left + WidthForHeight(cell) - 1;
       break;
-    }
+    case ThumbnailPart::LeftEdge:
+      cell.left = position;
+      cell.top = cell.bottom - HeightForWidth(cell) + 1;
+      break;
     case ThumbnailPart::RightEdge:
-    case ThumbnailPart::LeftEdge: {
-      if (edge == ThumbnailPart::RightEdge) cell.right = position;
-      else cell.left = position;
-      int height = Follow(cell.fileHeight, cell.right - cell.left + 1, cell.fileWidth);
-      if (edge == ThumbnailPart::RightEdge) cell.bottom = cell.top + height - 1;
-      else cell.top = cell.bottom - height + 1;
+      cell.right = position;
+      cell.bottom = cell.top + HeightForWidth(cell) - 1;
       break;
-    }
     default:
       return;
   }

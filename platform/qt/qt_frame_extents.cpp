@@ -65,23 +65,16 @@ FrameInsets AskFrame(xcb_connection_t* c, const xcb_screen_t& screen) {
   return frame;
 }
 
-// The display's screen `number`.
-const xcb_screen_t* ScreenNumbered(xcb_connection_t* c, int number) {
-  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-  for (; it.rem > 0; xcb_screen_next(&it), --number) {
-    if (number == 0) return it.data;
-  }
-  return nullptr;
+FrameInsets AskOnFirstScreen(xcb_connection_t* c) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  return screen ? AskFrame(c, *screen) : FrameInsets{};
 }
 
 // Nothing when the display cannot be reached from here.
 std::optional<FrameInsets> AskOnOwnConnection() {
-  int number = 0;
-  xcb_connection_t* c = xcb_connect(nullptr, &number);
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   std::optional<FrameInsets> frame;
-  if (!xcb_connection_has_error(c)) {
-    if (const xcb_screen_t* screen = ScreenNumbered(c, number)) frame = AskFrame(c, *screen);
-  }
+  if (!xcb_connection_has_error(c)) frame = AskOnFirstScreen(c);
   xcb_disconnect(c);
   return frame;
 }
@@ -104,9 +97,7 @@ FrameInsets WindowManagerFrame() {
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
   if (!c) return {};
   std::optional<FrameInsets> early = earlyAnswer.valid() ? earlyAnswer.get() : std::nullopt;
-  if (early) return *early;
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  return screen ? AskFrame(c, *screen) : FrameInsets{};
+  return early ? *early : AskOnFirstScreen(c);
 }
 
 #else
